@@ -1,0 +1,36 @@
+#include "duel/manual_clock.h"
+
+namespace duel {
+
+void ManualClock::Start()
+{
+    if (failNextStart_) {
+        failNextStart_ = false;
+        throw ClockError("no timer available");
+    }
+    ++starts_;
+}
+
+void ManualClock::SetEnabled(bool Value)
+{
+    if (Value == enabled_) {
+        return;
+    }
+    if (Value) {
+        Start();
+    }
+    enabled_ = Value;
+}
+
+void ManualClock::SetInterval(std::uint32_t Milliseconds)
+{
+    if (Milliseconds == interval_) {
+        return;
+    }
+    if (enabled_) {
+        Start();
+    }
+    interval_ = Milliseconds;
+}
+
+} // namespace duel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "duel/tick_clock.h"
+
+#include <cstdint>
+
+namespace duel {
+
+// The headless clock: it never ticks by itself, the caller runs the ticks. It counts how often
+// its period was (re)started, so that "same value does nothing" can be observed, and it can be
+// told to fail its next start.
+class ManualClock final : public TickClock {
+public:
+    bool Enabled() const override { return enabled_; }
+    void SetEnabled(bool Value) override;
+    std::uint32_t Interval() const override { return interval_; }
+    void SetInterval(std::uint32_t Milliseconds) override;
+
+    // The next time the timer would be started (switched on, or re-armed with a new interval)
+    // throws ClockError instead and leaves the clock as it was.
+    void FailNextStart() { failNextStart_ = true; }
+    // How many times a period has been started afresh.
+    std::uint32_t Starts() const { return starts_; }
+
+private:
+    void Start();
+
+    bool enabled_ = false;
+    std::uint32_t interval_ = 1;
+    bool failNextStart_ = false;
+    std::uint32_t starts_ = 0;
+};
+
+} // namespace duel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "duel/field_canvas.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace duel {
+
+struct TextRun {
+    std::int32_t X, Y;
+    std::string Text;
+};
+
+// The headless field: a 290 by 290 raster in memory. It draws no glyphs; a text is its white
+// box (6 pixels a code point, 13 high) plus an entry in Texts().
+class MemoryField final : public FieldCanvas {
+public:
+    static constexpr std::int32_t GlyphWidth = 6;
+    static constexpr std::int32_t LineHeight = 13;
+
+    MemoryField();
+
+    void NewBlankField() override;
+    void PaintPixel(std::int32_t X, std::int32_t Y, TColor Color) override;
+    TColor ReadPixel(std::int32_t X, std::int32_t Y) const override;
+    void WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8) override;
+
+    // The texts written since the last NewBlankField, oldest first.
+    const std::vector<TextRun>& Texts() const { return texts_; }
+
+private:
+    std::vector<TColor> pixels_;
+    std::vector<TextRun> texts_;
+    // Buffers of cleared texts, reused so that a game's end allocates nothing once warm.
+    std::vector<std::string> spare_;
+};
+
+// Number of Unicode code points in UTF-8 text (continuation bytes are not counted).
+std::int32_t CodePointCount(std::string_view Utf8);
+
+} // namespace duel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+namespace duel {
+
+// 0 is the heading before the first game and moves nothing; so does any other value.
+enum THeading : std::int32_t {
+    hdUp = 1,
+    hdLeft = 2,
+    hdDown = 3,
+    hdRight = 4,
+};
+
+struct TRider {
+    std::int32_t X, Y;
+    THeading Heading;
+    // The probe: the pixel one step beyond the head, set by each move.
+    std::int32_t AheadX, AheadY;
+};
+
+constexpr THeading Opposite(THeading Heading)
+{
+    switch (Heading) {
+    case hdUp: return hdDown;
+    case hdDown: return hdUp;
+    case hdLeft: return hdRight;
+    case hdRight: return hdLeft;
+    }
+    return Heading;
+}
+
+// Two's-complement steps: a rider steered off the field for weeks wraps instead of overflowing.
+constexpr std::int32_t StepBy(std::int32_t Value, std::int32_t Delta)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(Value) +
+                                     static_cast<std::uint32_t>(Delta));
+}
+
+// One step by the rider's heading, with the probe worked out before the side edges wrap.
+void MoveRider(TRider& Rider);
+
+} // namespace duel

@@ -1,0 +1,17 @@
+#include "duel/colors.h"
+#include "duel/game.h"
+
+namespace duel {
+
+void Duel::StartGame()
+{
+    // The clock first: if it cannot start, nothing else of the game has changed.
+    clock_.SetEnabled(true);
+    field_.NewBlankField();
+    RedRider = RedStart;
+    GreenRider = GreenStart;
+    field_.PaintPixel(RedRider.X, RedRider.Y, clRed);
+    field_.PaintPixel(GreenRider.X, GreenRider.Y, clGreen);
+}
+
+} // namespace duel
