@@ -1,16 +1,148 @@
-#include <gtest/gtest.h>
-
 #include "duel/duel.h"
+#include "duel_fixture.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace duel {
 namespace {
 
-TEST(MemoryField, StartsWhite)
+constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
+
+std::vector<TColor> Snapshot(const MemoryField& Field)
+{
+    std::vector<TColor> Pixels;
+    for (std::int32_t Y = 0; Y < FieldSize; ++Y) {
+        for (std::int32_t X = 0; X < FieldSize; ++X) {
+            Pixels.push_back(Field.ReadPixel(X, Y));
+        }
+    }
+    return Pixels;
+}
+
+struct Position {
+    std::int32_t X, Y;
+};
+
+class OutsideField : public ::testing::TestWithParam<Position> {};
+
+TEST_P(OutsideField, ReadsInvalidAndIgnoresPaint)
+{
+    MemoryField Field;
+    const auto Before = Snapshot(Field);
+    Field.PaintPixel(GetParam().X, GetParam().Y, clRed);
+    EXPECT_EQ(Field.ReadPixel(GetParam().X, GetParam().Y), CLR_INVALID);
+    EXPECT_FALSE(IsTrail(Field.ReadPixel(GetParam().X, GetParam().Y)));
+    EXPECT_EQ(Snapshot(Field), Before);
+}
+
+// Just past every edge (where an off-by-one would land inside), the wrap column, and extremes.
+INSTANTIATE_TEST_SUITE_P(Edges, OutsideField,
+                         ::testing::Values(Position{-1, 0}, Position{0, -1}, Position{290, 0},
+                                           Position{0, 290}, Position{290, 289}, Position{289, 290},
+                                           Position{-1, -1}, Position{Min32, 5}, Position{5, Max32},
+                                           Position{Max32, Max32}, Position{Min32, Min32}));
+
+TEST(MemoryField, PaintsAndReadsBackExactly)
 {
     MemoryField Field;
     EXPECT_EQ(Field.ReadPixel(0, 0), clWhite);
     EXPECT_EQ(Field.ReadPixel(289, 289), clWhite);
+
+    Field.PaintPixel(0, 0, clRed);
+    Field.PaintPixel(289, 289, clGreen);
+    Field.PaintPixel(17, 4, clRed);
+    Field.PaintPixel(17, 4, clGreen); // the second paint wins
+    EXPECT_EQ(Field.ReadPixel(0, 0), 255u);
+    EXPECT_EQ(Field.ReadPixel(289, 289), 32768u);
+    EXPECT_EQ(Field.ReadPixel(17, 4), clGreen);
+    EXPECT_EQ(Field.ReadPixel(4, 17), clWhite); // x and y not swapped
 }
 
-}  // namespace
-}  // namespace duel
+TEST(MemoryField, NewBlankFieldClearsTrailsTextsAndRecord)
+{
+    MemoryField Field;
+    Field.PaintPixel(3, 3, clRed);
+    Field.WriteText(10, 10, "abc");
+    Field.NewBlankField();
+    EXPECT_EQ(Snapshot(Field), std::vector<TColor>(FieldSize * FieldSize, clWhite));
+    EXPECT_TRUE(Field.Texts().empty());
+}
+
+TEST(MemoryField, TextBoxIsSixPixelsPerCodePointAndThirteenHigh)
+{
+    MemoryField Field;
+    // Fill a region with trail so the box's extent shows as the white it leaves behind.
+    for (std::int32_t Y = 0; Y < 40; ++Y) {
+        for (std::int32_t X = 0; X < 60; ++X) {
+            Field.PaintPixel(X, Y, clRed);
+        }
+    }
+    Field.WriteText(10, 20, "Зелёный"); // 7 code points, 14 bytes
+    EXPECT_EQ(CodePointCount("Зелёный"), 7);
+
+    for (std::int32_t Y = 0; Y < 40; ++Y) {
+        for (std::int32_t X = 0; X < 60; ++X) {
+            const bool InBox = X >= 10 && X < 10 + 42 && Y >= 20 && Y < 20 + 13;
+            ASSERT_EQ(Field.ReadPixel(X, Y), InBox ? clWhite : clRed) << X << ", " << Y;
+        }
+    }
+    ASSERT_EQ(Field.Texts().size(), 1u);
+    EXPECT_EQ(Field.Texts()[0], (TextRun{10, 20, "Зелёный"}));
+}
+
+TEST(MemoryField, TextBoxIsCutOffAtTheEdges)
+{
+    MemoryField Field;
+    Field.PaintPixel(289, 289, clGreen);
+    Field.PaintPixel(0, 0, clGreen);
+    Field.PaintPixel(283, 280, clRed);
+    Field.WriteText(284, 280, "very long text that runs off the field");
+    Field.WriteText(-30, -5, "left top"); // 48 wide: covers columns 0..17, rows 0..7
+    EXPECT_EQ(Field.ReadPixel(289, 289), clWhite);
+    EXPECT_EQ(Field.ReadPixel(283, 280), clRed);
+    EXPECT_EQ(Field.ReadPixel(0, 0), clWhite);
+    EXPECT_EQ(Field.Texts().size(), 2u);
+}
+
+TEST(MemoryField, TextsFarOutsideChangeNothing)
+{
+    MemoryField Field;
+    Field.PaintPixel(0, 0, clRed);
+    const auto Before = Snapshot(Field);
+    Field.WriteText(Max32, Max32, "overflow?");
+    Field.WriteText(Min32, Min32, "overflow?");
+    Field.WriteText(Min32, 0, std::string(1000, 'x'));
+    EXPECT_EQ(Snapshot(Field), Before);
+    EXPECT_EQ(Field.Texts().size(), 3u);
+}
+
+TEST(MemoryField, KeepsTextsInOrderUntilTheNextBlankField)
+{
+    MemoryField Field;
+    for (int Round = 0; Round < 3; ++Round) {
+        Field.WriteText(1, 2, "first");
+        Field.WriteText(3, 4, "второй");
+        ASSERT_EQ(Field.Texts().size(), 2u);
+        EXPECT_EQ(Field.Texts()[0], (TextRun{1, 2, "first"}));
+        EXPECT_EQ(Field.Texts()[1], (TextRun{3, 4, "второй"}));
+        Field.NewBlankField();
+    }
+}
+
+TEST(IsTrail, OnlyTheRidersColoursAreTrails)
+{
+    EXPECT_TRUE(IsTrail(clRed));
+    EXPECT_TRUE(IsTrail(clGreen));
+    for (const TColor Other : {clWhite, CLR_INVALID, TColor{0}, TColor{0x00FF0000},
+                               TColor{0xFF0000FF}, TColor{0x000000FE}, TColor{0x00008001}}) {
+        EXPECT_FALSE(IsTrail(Other)) << std::hex << Other;
+    }
+}
+
+} // namespace
+} // namespace duel
