@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The box an error the program goes on after is shown in: the message under the application's
+// title, with an OK button. Returns when it is closed.
+void ShowErrorBox(QWidget* Parent, const QString& Message);

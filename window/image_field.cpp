@@ -1,0 +1,104 @@
+#include "window/image_field.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <algorithm>
+
+namespace {
+
+constexpr QRect FieldRect{0, 0, duel::FieldSize, duel::FieldSize};
+
+// The longest text the duel writes is well under this; longer ones just grow the buffer.
+constexpr qsizetype TextCapacity = 64;
+
+} // namespace
+
+QFont ImageField::TextFont()
+{
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setPixelSize(11);
+    // Antialiased edges would be greys; full hinting evens the letter spacing at this size.
+    Font.setStyleStrategy(QFont::NoAntialias);
+    Font.setHintingPreference(QFont::PreferFullHinting);
+    return Font;
+}
+
+void ImageField::FirstField()
+{
+    if (image_.isNull()) {
+        NewBlankField();
+    }
+}
+
+void ImageField::NewBlankField()
+{
+    if (image_.isNull()) {
+        image_ = QImage(duel::FieldSize, duel::FieldSize, QImage::Format_RGB32);
+    }
+    image_.fill(ToQRgb(duel::clWhite));
+    Changed(FieldRect);
+}
+
+void ImageField::PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color)
+{
+    if (!duel::OnField(X, Y)) {
+        return;
+    }
+    FirstField();
+    // Row access: no per-pixel format conversion, and a copy someone holds stays as it was.
+    reinterpret_cast<QRgb*>(image_.scanLine(Y))[X] = ToQRgb(Color);
+    Changed(QRect(X, Y, 1, 1));
+}
+
+duel::TColor ImageField::ReadPixel(std::int32_t X, std::int32_t Y) const
+{
+    if (!duel::OnField(X, Y)) {
+        return duel::CLR_INVALID;
+    }
+    // Before the first field exists, every pixel of it would be white.
+    if (image_.isNull()) {
+        return duel::clWhite;
+    }
+    return ToTColor(reinterpret_cast<const QRgb*>(image_.constScanLine(Y))[X]);
+}
+
+void ImageField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
+{
+    FirstField();
+    if (!font_) {
+        font_ = TextFont();
+        text_.reserve(TextCapacity);
+    }
+
+    text_.resize(static_cast<qsizetype>(Utf8.size()));
+    const QChar* End = decoder_.appendToBuffer(
+        text_.data(), QByteArrayView(Utf8.data(), static_cast<qsizetype>(Utf8.size())));
+    text_.truncate(End - text_.constData());
+
+    const QFontMetrics Metrics(*font_);
+    const std::int64_t Width = Metrics.horizontalAdvance(text_);
+    const std::int64_t Height = Metrics.height();
+    // 64-bit first: a box far outside the field must not overflow on its way to a QRect.
+    if (X >= duel::FieldSize || Y >= duel::FieldSize || X + Width <= 0 || Y + Height <= 0) {
+        return;
+    }
+    const QRect Box(X, Y, static_cast<int>(Width), static_cast<int>(Height));
+
+    QColor Pen = QGuiApplication::palette().color(QPalette::WindowText);
+    // A colour scheme whose text colour is a rider's colour would turn text into a wall.
+    if (duel::IsTrail(ToTColor(Pen.rgb()))) {
+        Pen = Qt::black;
+    }
+
+    QPainter Painter(&image_);
+    Painter.setClipRect(Box);
+    Painter.fillRect(Box, QColor::fromRgb(ToQRgb(duel::clWhite)));
+    Painter.setFont(*font_);
+    Painter.setPen(Pen);
+    Painter.drawText(X, Y + Metrics.ascent(), text_);
+    Painter.end();
+
+    Changed(Box & FieldRect);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "duel/field_canvas.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+#include <QString>
+#include <QStringDecoder>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+// The field on a real raster: a 290 by 290 QImage the window shows as it is. Pixel work needs
+// no QApplication; text needs a QGuiApplication for its font.
+class ImageField final : public duel::FieldCanvas {
+public:
+    // Called with the rectangle of the field that each change touched.
+    using ChangeHook = std::function<void(const QRect&)>;
+
+    ImageField() = default;
+    ImageField(const ImageField&) = delete;
+    ImageField& operator=(const ImageField&) = delete;
+
+    void NewBlankField() override;
+    void PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color) override;
+    duel::TColor ReadPixel(std::int32_t X, std::int32_t Y) const override;
+    void WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8) override;
+
+    // Creates the blank first field if there is none yet; the title screen is painted on it.
+    void FirstField();
+    // Null until the first field exists.
+    const QImage& Image() const { return image_; }
+    void SetChangeHook(ChangeHook Hook) { changed_ = std::move(Hook); }
+
+    // The text font: small, proportional, with Cyrillic, and with no grey edge pixels.
+    static QFont TextFont();
+
+    static constexpr QRgb ToQRgb(duel::TColor Color)
+    {
+        return 0xFF000000U | ((Color & 0xFFU) << 16) | (Color & 0xFF00U) | ((Color >> 16) & 0xFFU);
+    }
+    static constexpr duel::TColor ToTColor(QRgb Pixel)
+    {
+        return ((Pixel >> 16) & 0xFFU) | (Pixel & 0xFF00U) | ((Pixel & 0xFFU) << 16);
+    }
+
+private:
+    void Changed(const QRect& Area)
+    {
+        if (changed_) {
+            changed_(Area);
+        }
+    }
+
+    QImage image_;
+    ChangeHook changed_;
+
+    // Made on the first text and reused, so a game's end builds no font and no string.
+    std::optional<QFont> font_;
+    QStringDecoder decoder_{QStringDecoder::Utf8};
+    QString text_;
+};

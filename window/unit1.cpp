@@ -1,0 +1,78 @@
+#include "window/unit1.h"
+
+#include "window/error_box.h"
+#include "window/key_mapping.h"
+#include "window/title_screen.h"
+
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+TForm1::TForm1(QWidget* Parent)
+    : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      ScrollBox(new QScrollArea(this)), Image1(new FieldView(this)), Game(Image1->Canvas(), Timer1)
+{
+    setWindowTitle(QStringLiteral("Зорвени"));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    // Every key comes here: nothing inside may take the focus (a focused scroll area would
+    // eat the arrows to scroll).
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* Sheet = new QWidget;
+    Sheet->setFixedSize(SheetSize, SheetSize);
+    Image1->setParent(Sheet);
+    Image1->move(ImageMargin, ImageMargin);
+
+    ScrollBox->setFocusPolicy(Qt::NoFocus);
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->viewport()->setBackgroundRole(QPalette::Button);
+    ScrollBox->viewport()->setAutoFillBackground(true);
+    ScrollBox->setWidget(Sheet);
+
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->addWidget(ScrollBox);
+
+    move(StoredLeft, StoredTop);
+    resize(StoredClientWidth, StoredClientHeight);
+    setFocus();
+
+    connect(&Timer1.Timer(), &QTimer::timeout, this, &TForm1::Timer1Timer);
+    FormCreate();
+}
+
+void TForm1::FormCreate()
+{
+    ShowTitle();
+}
+
+void TForm1::ShowTitle()
+{
+    ImageField& Canvas = Image1->Canvas();
+    Canvas.FirstField();
+    Canvas.WriteText(TitleTextX, TitleTextY, TitleText);
+    Canvas.WriteText(StartPromptTextX, StartPromptTextY, StartPromptText);
+}
+
+void TForm1::FormKeyDown(QKeyEvent* Key)
+{
+    try {
+        Game.KeyDown(VirtualKeyFor(*Key));
+    } catch (const duel::ClockError& Error) {
+        // The rest of this key is skipped; the program goes on.
+        ShowErrorBox(this, QString::fromUtf8(Error.what()));
+    }
+}
+
+void TForm1::Timer1Timer()
+{
+    Game.Tick();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* Event)
+{
+    FormKeyDown(Event);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "duel/game.h"
+#include "window/field_view.h"
+#include "window/timer_clock.h"
+
+#include <QWidget>
+
+class QKeyEvent;
+class QScrollArea;
+
+// The main window: the field in a scroll area, the clock, and the duel they drive.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int StoredLeft = 283;
+    static constexpr int StoredTop = 116;
+    static constexpr int StoredClientWidth = 307;
+    static constexpr int StoredClientHeight = 317;
+    // Image1 sits this far in from the client area's top-left corner.
+    static constexpr int ImageMargin = 8;
+    // The field and its margin: a smaller client area scrolls.
+    static constexpr int SheetSize = ImageMargin + duel::FieldSize;
+
+    explicit TForm1(QWidget* Parent = nullptr);
+
+    QScrollArea* ScrollBox;
+    FieldView* Image1;
+    TimerClock Timer1;
+    duel::Duel Game;
+
+    // Runs once, at the end of construction, before the window is first shown.
+    void FormCreate();
+    void FormKeyDown(QKeyEvent* Key);
+    void Timer1Timer();
+    void ShowTitle();
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+};
