@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Compiles the program's Windows resource script with the MinGW resource compiler, links it into
+# a bare stub executable and checks what came out: the three resources (version record,
+# MAINICON group, its image) in Russian (1049), then their contents with the checker.
+#   check-windows-resources.sh RC_FILE ICO_FILE VERSION CHECKER WORK_DIR
+# Exits 77 (a skip for ctest) when the MinGW binutils or icoutils are missing.
+set -euo pipefail
+
+if [[ $# -ne 5 ]]; then
+    echo "usage: $0 RC_FILE ICO_FILE VERSION CHECKER WORK_DIR" >&2
+    exit 2
+fi
+rc=$1 ico=$2 version=$3 checker=$4 work=$5
+
+windres=x86_64-w64-mingw32-windres
+ld=x86_64-w64-mingw32-ld
+for tool in "$windres" "$ld" wrestool cpp; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool not found (Debian packages binutils-mingw-w64-x86-64, icoutils, cpp)" >&2
+        exit 77
+    fi
+done
+
+mkdir -p "$work"
+# Without the MinGW compiler windres needs the host's preprocessor.
+"$windres" --preprocessor=cpp -i "$rc" -o "$work/resources.o"
+"$ld" --subsystem windows -e 0 -o "$work/stub.exe" "$work/resources.o"
+
+listing=$(wrestool -l "$work/stub.exe")
+echo "$listing"
+status=0
+for wanted in "--type=16 --name=1 --language=1049" \
+              "--type=14 --name='MAINICON' --language=1049" \
+              "--type=3 --name=1 --language=1049"; do
+    if ! grep -qF -- "$wanted [" <<<"$listing"; then
+        echo "FAIL: no resource $wanted" >&2
+        status=1
+    fi
+done
+if [[ $(wc -l <<<"$listing") -ne 3 ]]; then
+    echo "FAIL: expected exactly three resources" >&2
+    status=1
+fi
+
+wrestool -x --raw --type=16 "$work/stub.exe" >"$work/version.res"
+wrestool -x --raw --type=14 --name=MAINICON "$work/stub.exe" >"$work/group_icon.res"
+wrestool -x --raw --type=3 "$work/stub.exe" >"$work/icon.res"
+"$checker" "$version" "$work/version.res" "$work/group_icon.res" "$work/icon.res" "$ico" || status=1
+exit $status

@@ -1,0 +1,59 @@
+// Build step: writes the program's icon files into one directory, all from MakeMainIcon(),
+// so the desktop PNGs and the Windows .ico never drift from the window icon.
+//   zorveni_icon_tool OUTPUT_DIR
+
+#include "window/main_icon.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QString>
+#include <array>
+#include <cstdio>
+
+namespace {
+
+bool WritePng(const QImage& Image, const QString& Path)
+{
+    if (!Image.save(Path, "PNG")) {
+        std::fprintf(stderr, "zorveni_icon_tool: cannot write %s\n", qPrintable(Path));
+        return false;
+    }
+    return true;
+}
+
+bool WriteIco(const QImage& Image, const QString& Path)
+{
+    const QByteArray Ico = EncodeIco16(Image);
+    QSaveFile File(Path);
+    if (Ico.isEmpty() || !File.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        File.write(Ico) != Ico.size() || !File.commit()) {
+        std::fprintf(stderr, "zorveni_icon_tool: cannot write %s\n", qPrintable(Path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int Argc, char** Argv)
+{
+    if (Argc != 2) {
+        std::fprintf(stderr, "usage: zorveni_icon_tool OUTPUT_DIR\n");
+        return 2;
+    }
+    const QDir Dir(QString::fromLocal8Bit(Argv[1]));
+    if (!Dir.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "zorveni_icon_tool: cannot create %s\n", Argv[1]);
+        return 1;
+    }
+    const QImage Icon = MakeMainIcon();
+    bool Ok = WritePng(Icon, Dir.filePath(QStringLiteral("zorveni.png")));
+    // The desktop's larger sizes, each a whole multiple of 32 so the lines stay hard-edged.
+    constexpr std::array Factors{2, 4, 8};
+    for (const int Factor : Factors) {
+        const QString Name = QStringLiteral("zorveni-%1.png").arg(MainIconSize * Factor);
+        Ok = WritePng(ScaleByWholeFactor(Icon, Factor), Dir.filePath(Name)) && Ok;
+    }
+    Ok = WriteIco(Icon, Dir.filePath(QStringLiteral("zorveni.ico"))) && Ok;
+    return Ok ? 0 : 1;
+}
