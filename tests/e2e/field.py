@@ -1,0 +1,148 @@
+"""The 290x290 field read back from a screenshot, and the trails painted on it."""
+
+WHITE = (255, 255, 255)
+RED = (255, 0, 0)
+GREEN = (0, 128, 0)
+
+SIZE = 290
+OFFSET = 8  # the field sits this far in from the client area's top-left corner
+
+RED_START = (145, 29)
+GREEN_START = (145, 261)
+
+# Boxes where the title texts may paint: (x0, y0, x1, y1), end exclusive. A line is 13 px
+# high; the widths are generous so a different font or hinting still fits.
+TITLE_BOXES = ((110, 50, SIZE, 63), (50, 245, SIZE, 258))
+# Where the end of a game paints its result line.
+RESULT_BOX = (100, 145, SIZE, 158)
+
+STEPS = {(0, -1): "up", (-1, 0): "left", (0, 1): "down", (1, 0): "right"}
+
+
+def parse_ppm(data):
+    """Width, height and an 8-bit RGB byte string from a binary PPM (P6)."""
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos) + 1
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    pos += 1  # the single whitespace byte before the raster
+    if fields[0] != b"P6":
+        raise ValueError("not a binary PPM: %r" % fields[0])
+    width, height, maxval = (int(f) for f in fields[1:])
+    raster = data[pos:]
+    if maxval > 255:  # two bytes a sample, big-endian: keep the high byte
+        raster = raster[0::2]
+        if maxval != 65535:
+            raise ValueError("unexpected PPM maxval %d" % maxval)
+    if len(raster) < width * height * 3:
+        raise ValueError("short PPM raster")
+    return width, height, raster
+
+
+class Field:
+    """The field cut out of a window's client area image."""
+
+    def __init__(self, width, height, raster):
+        if width < OFFSET + SIZE or height < OFFSET + SIZE:
+            raise ValueError("client area %dx%d too small for the field" % (width, height))
+        rows = []
+        for y in range(OFFSET, OFFSET + SIZE):
+            start = (y * width + OFFSET) * 3
+            rows.append(bytes(raster[start:start + SIZE * 3]))
+        self.rows = rows
+
+    @classmethod
+    def from_ppm(cls, data):
+        return cls(*parse_ppm(data))
+
+    def px(self, x, y):
+        row = self.rows[y]
+        return tuple(row[x * 3:x * 3 + 3])
+
+    def __eq__(self, other):
+        return isinstance(other, Field) and self.rows == other.rows
+
+    def painted(self, box=None):
+        """Every pixel that is not white, as {(x, y): colour}, within box if given."""
+        x0, y0, x1, y1 = box or (0, 0, SIZE, SIZE)
+        out = {}
+        white_row = bytes(b"\xff" * (SIZE * 3))
+        for y in range(y0, y1):
+            row = self.rows[y]
+            if row == white_row and x0 == 0 and x1 == SIZE:
+                continue
+            for x in range(x0, x1):
+                c = tuple(row[x * 3:x * 3 + 3])
+                if c != WHITE:
+                    out[(x, y)] = c
+        return out
+
+    def pixels_of(self, colour):
+        return {p for p, c in self.painted().items() if c == colour}
+
+
+def inside(point, box):
+    x, y = point
+    x0, y0, x1, y1 = box
+    return x0 <= x < x1 and y0 <= y < y1
+
+
+class Trail:
+    """One rider's line, walked from its start pixel through its one-pixel path."""
+
+    def __init__(self, field, colour, start):
+        self.colour = colour
+        pixels = field.pixels_of(colour)
+        self.stray = set()
+        self.path = []
+        self.branched = False
+        if start not in pixels:
+            self.stray = pixels
+            return
+        path = [start]
+        seen = {start}
+        while True:
+            x, y = path[-1]
+            nexts = [(x + dx, y + dy) for dx, dy in STEPS
+                     if (x + dx, y + dy) in pixels and (x + dx, y + dy) not in seen]
+            if not nexts:
+                break
+            if len(nexts) > 1:
+                self.branched = True
+                break
+            path.append(nexts[0])
+            seen.add(nexts[0])
+        self.path = path
+        self.stray = pixels - seen
+
+    @property
+    def head(self):
+        return self.path[-1] if self.path else None
+
+    def runs(self):
+        """The path as [(direction, length)], e.g. [("down", 12), ("left", 7)]."""
+        out = []
+        for (x0, y0), (x1, y1) in zip(self.path, self.path[1:]):
+            d = STEPS[(x1 - x0, y1 - y0)]
+            if out and out[-1][0] == d:
+                out[-1][1] += 1
+            else:
+                out.append([d, 1])
+        return [tuple(r) for r in out]
+
+    def directions(self):
+        return [d for d, _ in self.runs()]
+
+    def describe(self):
+        return "path %s from %s to %s, %d stray pixel(s)%s" % (
+            self.runs(), self.path[:1], self.head, len(self.stray),
+            ", branched" if self.branched else "")

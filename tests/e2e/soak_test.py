@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Soak: a random storm of real X key events at the program, then checks that it held up.
+
+Usage: python3 soak_test.py /path/to/zorveni [SECONDS] [--warmup SECONDS] [--seed N]
+                            [--rss-limit-kb KB]
+(SECONDS defaults to 30; the full soak is 600. The exit status is 0 when it held up.)
+
+On a private Xvfb with the server's auto-repeat on: taps of every game key and many others,
+keys held down long enough to repeat, Alt and Shift held across other keys, Space often
+enough for many games to start and end, keypad plus kept ahead of minus for the fastest pace.
+Checks that the program never dies, that its resident memory (VmRSS) grows by less than the
+limit (1 MB) from the end of the warm-up to the end, and that afterwards, with every key
+released, Space starts a game whose field reads back with exactly the two start pixels and
+straight trails.
+"""
+
+import argparse
+import random
+import sys
+import time
+
+from game_checks import (PRESSES_TO_SLOWEST, has_result, restart_slowly, wait_straight)
+from xsession import Failure, Session, exit_with, log
+
+STEER = {
+    "us": ["Left", "Right", "Up", "Down", "w", "a", "s", "d"],
+    "ru": ["Left", "Right", "Up", "Down",
+           "Cyrillic_tse", "Cyrillic_ef", "Cyrillic_yeru", "Cyrillic_ve"],
+}
+SPEED = ["KP_Add"] * 3 + ["KP_Subtract"]  # mostly faster: the storm runs at the fastest pace
+# Keys the program must ignore. Nothing here may close the window: no Escape (it would close
+# an error box), no F4, no Ctrl, no menu key; there is no window manager to act on Alt.
+OTHER = ["Return", "Tab", "BackSpace", "Delete", "Home", "End", "Page_Up", "Page_Down",
+         "Insert", "q", "e", "z", "x", "1", "0", "minus", "equal", "plus", "bracketleft",
+         "KP_Enter", "KP_Multiply", "KP_Divide", "KP_5", "KP_8", "KP_Decimal", "F1", "F2",
+         "F5", "F12", "Caps_Lock", "Num_Lock"]
+MODIFIERS = ["Alt_L", "Shift_L"]
+
+HOLD_MIN, HOLD_MAX = 0.8, 2.0  # seconds; the server starts repeating after 660 ms
+CHUNK = 1.0  # seconds of storm per xdotool run
+TICK_WAIT = 60
+
+
+class Storm:
+    """Plans the storm one chunk at a time as an xdotool command chain."""
+
+    def __init__(self, rng):
+        self.rng = rng
+        self.layout = "us"
+        self.held = {}  # key -> time to let go
+        self.now = 0.0  # storm time, in seconds of planned events
+        self.taps = self.holds = self.spaces = self.held_spaces = 0
+
+    def pick(self):
+        r = self.rng.random()
+        if r < 0.45:
+            return self.rng.choice(STEER[self.layout])
+        if r < 0.70:
+            return self.rng.choice(SPEED)
+        if r < 0.72:
+            return "space"
+        return self.rng.choice(OTHER)
+
+    def chunk(self):
+        args = []
+        end = self.now + CHUNK
+        while self.now < end:
+            for key, until in list(self.held.items()):
+                if until <= self.now:
+                    args += ["keyup", key]
+                    del self.held[key]
+            r = self.rng.random()
+            if r < 0.04 and len(self.held) < 3:
+                key = self.rng.choice(MODIFIERS + STEER[self.layout] + SPEED + OTHER[:6]
+                                      + ["space"])
+                if key not in self.held:
+                    self.held[key] = self.now + self.rng.uniform(HOLD_MIN, HOLD_MAX)
+                    args += ["keydown", key]
+                    self.holds += 1
+                    if key == "space":
+                        self.held_spaces += 1
+            else:
+                key = self.pick()
+                if key in self.held:
+                    continue
+                args += ["key", "--delay", "0", key]
+                self.taps += 1
+                if key == "space":
+                    self.spaces += 1
+            pause = self.rng.choice((0.0, 0.0, 0.005, 0.01, 0.02, 0.04))
+            if pause:
+                args += ["sleep", "%.2f" % pause]
+            self.now += pause + 0.003
+        return args
+
+    def release_all(self):
+        args = []
+        for key in list(self.held):
+            args += ["keyup", key]
+        self.held.clear()
+        return args
+
+    @property
+    def presses(self):
+        return self.taps + self.holds
+
+
+def run_storm(s, storm, seconds, stats, label):
+    t_end = time.monotonic() + seconds
+    next_look = time.monotonic() + 2.0
+    while time.monotonic() < t_end:
+        s.xdotool(storm.chunk(), timeout=60)
+        s.check_alive()
+        rss = s.rss_kb()
+        stats["rss_max"] = max(stats.get("rss_max", 0), rss)
+        if time.monotonic() >= next_look:
+            # A look at the screen now and then: the window answers, and games do end.
+            stats["looks"] += 1
+            if has_result(s.capture()):
+                stats["ended_seen"] += 1
+            next_look = time.monotonic() + 2.0
+    log("%s done: %d key presses so far, RSS %d kB" % (label, storm.presses, s.rss_kb()))
+
+
+def final_check(s, storm):
+    # Let go of everything the storm may still hold, then press nothing for a moment.
+    s.xdotool(storm.release_all() + sum((["keyup", k] for k in
+                                         MODIFIERS + STEER["us"] + SPEED + ["space"]), []))
+    time.sleep(1.0)
+    s.check_alive()
+    # A running game at the slowest interval, then a restart read back before the first tick.
+    s.keys("space", *["KP_Subtract"] * PRESSES_TO_SLOWEST, delay_ms=10)
+    restart_slowly(s)
+    # At 128 ms a tick both riders must run straight: no steering key is stuck down.
+    s.keys("KP_Add", "KP_Add", "KP_Add")
+    wait_straight(s, 8, TICK_WAIT)
+    log("after the storm: Space starts a clean game, riders run straight")
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description="Soak the program with random X key events.")
+    ap.add_argument("binary")
+    ap.add_argument("seconds", nargs="?", type=float, default=30.0)
+    ap.add_argument("--warmup", type=float, default=10.0)
+    ap.add_argument("--seed", type=int, default=None)
+    ap.add_argument("--rss-limit-kb", type=int, default=1024)
+    args = ap.parse_args(argv[1:])
+    seed = args.seed if args.seed is not None else random.randrange(1 << 31)
+    log("seed %d (rerun with --seed %d)" % (seed, seed))
+    storm = Storm(random.Random(seed))
+    stats = {"looks": 0, "ended_seen": 0}
+    with Session(args.binary) as s:
+        s.set_layout("us")
+        s.start_program()
+        rss_start = s.rss_kb()
+        run_storm(s, storm, args.warmup, stats, "warm-up")
+        rss_warm = s.rss_kb()
+        stats["rss_max"] = rss_warm
+        half = args.seconds / 2
+        run_storm(s, storm, half, stats, "storm, US layout")
+        s.xdotool(storm.release_all())
+        s.set_layout("ru")
+        storm.layout = "ru"
+        run_storm(s, storm, args.seconds - half, stats, "storm, Russian layout")
+        s.xdotool(storm.release_all())
+        s.set_layout("us")
+        storm.layout = "us"
+        rss_end = s.rss_kb()
+        final_check(s, storm)
+        s.check_alive()
+        growth = rss_end - rss_warm
+        log("figures: seed %d, %.0f s storm after %.0f s warm-up; %d key presses (%d taps, "
+            "%d holds with auto-repeat); %d Space taps and %d Space holds (games started, "
+            "repeats not counted); %d of %d looks showed an ended game; RSS kB: start %d, "
+            "after warm-up %d, max %d, end %d, growth %+d (limit %d); crashes: 0"
+            % (seed, args.seconds, args.warmup, storm.presses, storm.taps, storm.holds,
+               storm.spaces, storm.held_spaces, stats["ended_seen"], stats["looks"],
+               rss_start, rss_warm, stats["rss_max"], rss_end, growth, args.rss_limit_kb))
+        if growth >= args.rss_limit_kb:
+            raise Failure("RSS grew by %d kB during the storm (limit %d kB)"
+                          % (growth, args.rss_limit_kb))
+    log("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    exit_with(main)

@@ -1,0 +1,239 @@
+"""A private X server with the program in it: start, find, focus, type, read back, tear down.
+
+Each session runs its own Xvfb on a free display number (-displayfd), so tests can run side
+by side. No window manager: keys go to the window through xdotool windowfocus. Everything it
+starts dies with it, also when the test runner kills the script.
+"""
+
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from field import Field
+
+CAPTION = "Зорвени"
+TOOLS = ("Xvfb", "xdotool", "setxkbmap", "xwininfo", "import")
+
+_PR_SET_PDEATHSIG = 1
+
+
+class Failure(Exception):
+    """A check failed; the message says what was seen."""
+
+
+def _die_with_parent():
+    # Runs in the child before exec: if this script is killed, the child goes too.
+    try:
+        ctypes.CDLL("libc.so.6", use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+    except OSError:
+        pass
+
+
+def log(*parts):
+    print("[%7.2f]" % (time.monotonic() - _T0), *parts, flush=True)
+
+
+_T0 = time.monotonic()
+
+
+class Session:
+    def __init__(self, binary, screen="1024x768x24"):
+        self.binary = os.path.abspath(binary)
+        self.screen = screen
+        self.xvfb = None
+        self.prog = None
+        self.wid = None
+        self.tmp = tempfile.mkdtemp(prefix="zorveni-e2e-")
+        self.runtime_dir = os.path.join(self.tmp, "runtime")
+        os.mkdir(self.runtime_dir, 0o700)
+        self.prog_log_path = os.path.join(self.tmp, "program.log")
+        self.env = dict(os.environ)
+        # The program must reach this X server and nothing else, at a scale of one.
+        for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                     "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
+                     "QT_QPA_PLATFORMTHEME", "QT_FONT_DPI"):
+            self.env.pop(name, None)
+        self.env["QT_QPA_PLATFORM"] = "xcb"
+        self.env["XDG_RUNTIME_DIR"] = self.runtime_dir
+        self.env["XDG_SESSION_TYPE"] = "x11"
+
+    # --- lifetime -------------------------------------------------------------------------
+
+    def __enter__(self):
+        missing = [t for t in TOOLS if shutil.which(t) is None]
+        if missing:
+            raise Failure("missing tools: %s (see scripts/apt-packages.txt)" % " ".join(missing))
+        if not os.access(self.binary, os.X_OK):
+            raise Failure("no executable at %s" % self.binary)
+        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            signal.signal(sig, self._on_signal)
+        self._start_xvfb()
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def _on_signal(self, signum, _frame):
+        self.close()
+        sys.exit(128 + signum)
+
+    def _start_xvfb(self, timeout=30):
+        rfd, wfd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(wfd), "-screen", "0", self.screen,
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(wfd,), stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.tmp, "xvfb.log"), "wb"),
+            preexec_fn=_die_with_parent)
+        os.close(wfd)
+        number = b""
+        deadline = time.monotonic() + timeout
+        while not number.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or self.xvfb.poll() is not None:
+                raise Failure("Xvfb did not start: %s" % self._tail("xvfb.log"))
+            ready, _, _ = select.select([rfd], [], [], left)
+            if ready:
+                chunk = os.read(rfd, 16)
+                if not chunk:
+                    raise Failure("Xvfb closed its display pipe: %s" % self._tail("xvfb.log"))
+                number += chunk
+        os.close(rfd)
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+        log("Xvfb on display", self.env["DISPLAY"])
+
+    def close(self):
+        for proc in (self.prog, self.xvfb):
+            if proc is not None and proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
+        self.prog = self.xvfb = None
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def _tail(self, name, lines=30):
+        try:
+            with open(os.path.join(self.tmp, name), "rb") as f:
+                text = f.read().decode("utf-8", "replace")
+        except OSError:
+            return "(no log)"
+        return "\n".join(text.splitlines()[-lines:])
+
+    # --- the program ----------------------------------------------------------------------
+
+    def start_program(self, timeout=60):
+        self.prog = subprocess.Popen(
+            [self.binary], env=self.env, stdin=subprocess.DEVNULL,
+            stdout=open(self.prog_log_path, "ab"), stderr=subprocess.STDOUT,
+            preexec_fn=_die_with_parent)
+        log("started", self.binary, "pid", self.prog.pid)
+        deadline = time.monotonic() + timeout
+        while True:
+            self.check_alive()
+            out = self.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % CAPTION],
+                           check=False)
+            wids = out.split()
+            if wids:
+                self.wid = wids[0]
+                break
+            if time.monotonic() > deadline:
+                raise Failure("no visible window captioned %s after %d s" % (CAPTION, timeout))
+            time.sleep(0.2)
+        log("window", self.wid)
+        self.focus()
+
+    def check_alive(self):
+        if self.prog is None:
+            raise Failure("the program is not running")
+        code = self.prog.poll()
+        if code is not None:
+            how = "killed by signal %d" % -code if code < 0 else "exited with status %d" % code
+            raise Failure("the program %s; its output:\n%s" % (how, self._tail("program.log")))
+
+    def rss_kb(self):
+        with open("/proc/%d/status" % self.prog.pid) as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        raise Failure("no VmRSS for pid %d" % self.prog.pid)
+
+    # --- X tools --------------------------------------------------------------------------
+
+    def run(self, argv, check=True, timeout=30, binary=False):
+        try:
+            res = subprocess.run(argv, env=self.env, capture_output=True, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.check_alive()
+            raise Failure("%s took more than %d s" % (argv[0], timeout))
+        if check and res.returncode != 0:
+            self.check_alive()
+            raise Failure("%s failed (%d): %s" % (" ".join(argv[:3]), res.returncode,
+                                                  res.stderr.decode(errors="replace").strip()))
+        return res.stdout if binary else res.stdout.decode(errors="replace")
+
+    def focus(self):
+        self.run(["xdotool", "windowfocus", "--sync", self.wid], timeout=30)
+
+    def keys(self, *names, delay_ms=20):
+        """Presses and releases each key in turn, through the X server (XTest)."""
+        self.check_alive()
+        self.run(["xdotool", "key", "--delay", str(delay_ms)] + list(names))
+
+    def xdotool(self, args, timeout=60):
+        """A chain of xdotool commands in one process (key, keydown, keyup, sleep ...)."""
+        self.check_alive()
+        self.run(["xdotool"] + list(args), timeout=timeout)
+
+    def set_layout(self, layout):
+        self.run(["setxkbmap", layout])
+        got = self.run(["setxkbmap", "-query"])
+        if not any(l.split() == ["layout:", layout] for l in got.splitlines()):
+            raise Failure("setxkbmap %s did not take: %s" % (layout, got))
+        log("keyboard layout", layout)
+
+    def client_size(self):
+        info = self.run(["xwininfo", "-id", self.wid])
+        size = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            if key in ("Width", "Height"):
+                size[key] = int(value)
+        return size["Width"], size["Height"]
+
+    def capture(self):
+        """The field as it stands on screen now: the window's client area read back."""
+        self.check_alive()
+        data = self.run(["import", "-window", self.wid, "-depth", "8", "ppm:-"], binary=True)
+        return Field.from_ppm(data)
+
+    def wait_for(self, what, predicate, timeout, interval=0.05, describe=None):
+        """Captures the field until predicate(field) is true; returns that field."""
+        deadline = time.monotonic() + timeout
+        while True:
+            field = self.capture()
+            if predicate(field):
+                return field
+            if time.monotonic() > deadline:
+                seen = describe(field) if describe else ""
+                raise Failure("timed out after %d s waiting for %s%s" % (
+                    timeout, what, "; last seen: " + seen if seen else ""))
+            time.sleep(interval)
+
+
+def exit_with(main):
+    """Runs a test's main: a failed check prints FAIL with its reason and exits 1."""
+    try:
+        sys.exit(main(sys.argv))
+    except Failure as err:
+        log("FAIL:", err)
+        sys.exit(1)
