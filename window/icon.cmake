@@ -24,6 +24,8 @@ target_link_libraries(zorveni_icon PUBLIC Qt6::Gui PRIVATE zorveni_warnings)
 
 add_executable(zorveni_icon_tool ${CMAKE_CURRENT_LIST_DIR}/icon_tool.cpp)
 target_link_libraries(zorveni_icon_tool PRIVATE zorveni_icon zorveni_warnings)
+# Neither declares a QObject.
+set_target_properties(zorveni_icon zorveni_icon_tool PROPERTIES AUTOMOC OFF)
 
 set(ZORVENI_ICON_DIR "${CMAKE_CURRENT_BINARY_DIR}/icons" CACHE INTERNAL
     "Where the build writes the program's icon files")
