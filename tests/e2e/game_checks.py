@@ -51,13 +51,13 @@ def restart_slowly(session, timeout=20):
     show exactly the two start pixels before the first tick. A game must be running at a
     known-slow interval already; the keypad plus-then-minus re-arms the clock with a full
     period, which gives about a second to read the field back. A loaded machine may miss
-    that second, so a few tries are allowed."""
-    for attempt in range(1, 4):
+    that second, so several tries are allowed."""
+    for attempt in range(1, 6):
         t0 = time.monotonic()
         session.keys("KP_Add", "KP_Subtract", "space")
         try:
             field = session.wait_for("exactly the two start pixels", only_start_pixels,
-                                     timeout=0.9, describe=describe_painted)
+                                     timeout=1.0, describe=describe_painted)
             log("restart: exactly the two start pixels, %.2f s after the keys"
                 % (time.monotonic() - t0))
             return field

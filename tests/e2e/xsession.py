@@ -170,16 +170,27 @@ class Session:
     # --- X tools --------------------------------------------------------------------------
 
     def run(self, argv, check=True, timeout=30, binary=False):
-        try:
-            res = subprocess.run(argv, env=self.env, capture_output=True, timeout=timeout)
-        except subprocess.TimeoutExpired:
+        """Runs an X tool; gives up at once if the program dies meanwhile (tools such as
+        import can wait a long time on a window that has gone)."""
+        tool = subprocess.Popen(argv, env=self.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, preexec_fn=_die_with_parent)
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                out, err = tool.communicate(timeout=0.2)
+                break
+            except subprocess.TimeoutExpired:
+                dead = self.prog is not None and self.prog.poll() is not None
+                if dead or time.monotonic() > deadline:
+                    tool.kill()
+                    tool.communicate()
+                    self.check_alive()
+                    raise Failure("%s took more than %d s" % (argv[0], timeout))
+        if check and tool.returncode != 0:
             self.check_alive()
-            raise Failure("%s took more than %d s" % (argv[0], timeout))
-        if check and res.returncode != 0:
-            self.check_alive()
-            raise Failure("%s failed (%d): %s" % (" ".join(argv[:3]), res.returncode,
-                                                  res.stderr.decode(errors="replace").strip()))
-        return res.stdout if binary else res.stdout.decode(errors="replace")
+            raise Failure("%s failed (%d): %s" % (" ".join(argv[:3]), tool.returncode,
+                                                  err.decode(errors="replace").strip()))
+        return out if binary else out.decode(errors="replace")
 
     def focus(self):
         self.run(["xdotool", "windowfocus", "--sync", self.wid], timeout=30)
