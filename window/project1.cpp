@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
 
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Зорвени"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORVENI_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zorveni"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorveni.Zorveni"));
 #ifdef ZORVENI_HAVE_ICON
     QIcon Icon;
     const QImage MainIcon = MakeMainIcon();

@@ -26,7 +26,9 @@ void TimerClock::Arm(std::uint32_t Milliseconds)
     // QTimer::start() restarts the period even with an unchanged interval, so it is called
     // only for a real change.
     timer_.start(PeriodFor(Milliseconds));
-    if (!timer_.isActive()) {
+    // A refused start leaves timer id 0, which QTimer still counts as active.
+    if (!timer_.isActive() || timer_.timerId() <= 0) {
+        timer_.stop();
         throw duel::ClockError(NoTimerMessage);
     }
 }

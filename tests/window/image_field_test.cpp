@@ -1,0 +1,214 @@
+#include "text_pixels.h"
+#include "window/image_field.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTest>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr QRect FieldRect{0, 0, duel::FieldSize, duel::FieldSize};
+constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+
+void FillField(ImageField& Field, duel::TColor Color)
+{
+    for (std::int32_t Y = 0; Y < duel::FieldSize; ++Y) {
+        for (std::int32_t X = 0; X < duel::FieldSize; ++X) {
+            Field.PaintPixel(X, Y, Color);
+        }
+    }
+}
+
+} // namespace
+
+class ImageFieldTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void FirstFieldIsMadeWhenFirstNeeded()
+    {
+        ImageField Field;
+        QVERIFY(Field.Image().isNull());
+        QCOMPARE(Field.ReadPixel(3, 4), duel::clWhite);
+        Field.FirstField();
+        QCOMPARE(Field.Image().size(), QSize(duel::FieldSize, duel::FieldSize));
+        QCOMPARE(Field.Image().format(), QImage::Format_RGB32);
+        QCOMPARE(CountPixels(Field, FieldRect).White, duel::FieldSize * duel::FieldSize);
+
+        // The first field stays: asking again does not blank it.
+        Field.PaintPixel(3, 4, duel::clRed);
+        Field.FirstField();
+        QCOMPARE(Field.ReadPixel(3, 4), duel::clRed);
+    }
+
+    void PaintedColourReadsBackExactly_data()
+    {
+        QTest::addColumn<std::int32_t>("X");
+        QTest::addColumn<std::int32_t>("Y");
+        QTest::addColumn<duel::TColor>("Color");
+        QTest::addColumn<QRgb>("Pixel");
+        QTest::newRow("red") << 145 << 29 << duel::clRed << qRgb(255, 0, 0);
+        QTest::newRow("green") << 145 << 261 << duel::clGreen << qRgb(0, 128, 0);
+        QTest::newRow("white") << 0 << 0 << duel::clWhite << qRgb(255, 255, 255);
+        QTest::newRow("black") << 289 << 289 << duel::TColor{0} << qRgb(0, 0, 0);
+        QTest::newRow("bytes in order")
+            << 289 << 0 << duel::TColor{0x00123456} << qRgb(0x56, 0x34, 0x12);
+    }
+
+    void PaintedColourReadsBackExactly()
+    {
+        QFETCH(std::int32_t, X);
+        QFETCH(std::int32_t, Y);
+        QFETCH(duel::TColor, Color);
+        QFETCH(QRgb, Pixel);
+
+        ImageField Field;
+        Field.PaintPixel(X, Y, Color);
+        QCOMPARE(Field.ReadPixel(X, Y), Color);
+        QCOMPARE(Field.Image().pixel(X, Y), Pixel);
+        // Only that pixel changed.
+        const PixelCensus Census = CountPixels(Field, FieldRect);
+        QCOMPARE(Census.White + Census.Black + Census.Other, duel::FieldSize * duel::FieldSize);
+        QCOMPARE(Census.White,
+                 duel::FieldSize * duel::FieldSize - (Color == duel::clWhite ? 0 : 1));
+    }
+
+    void SecondPaintWins()
+    {
+        ImageField Field;
+        Field.PaintPixel(10, 10, duel::clRed);
+        Field.PaintPixel(10, 10, duel::clGreen);
+        QCOMPARE(Field.ReadPixel(10, 10), duel::clGreen);
+    }
+
+    void OutsideTheFieldNothingHappens_data()
+    {
+        QTest::addColumn<std::int32_t>("X");
+        QTest::addColumn<std::int32_t>("Y");
+        QTest::newRow("left of it") << -1 << 0;
+        QTest::newRow("above it") << 0 << -1;
+        QTest::newRow("the wrap column") << 290 << 100;
+        QTest::newRow("below it") << 145 << 290;
+        QTest::newRow("far off") << Max << Min;
+        QTest::newRow("far off, other way") << Min << Max;
+    }
+
+    void OutsideTheFieldNothingHappens()
+    {
+        QFETCH(std::int32_t, X);
+        QFETCH(std::int32_t, Y);
+        ImageField Field;
+        Field.FirstField();
+        const QImage Before = Field.Image().copy();
+        Field.PaintPixel(X, Y, duel::clRed);
+        QCOMPARE(Field.ReadPixel(X, Y), duel::CLR_INVALID);
+        QCOMPARE(Field.Image(), Before);
+    }
+
+    void NewBlankFieldClearsTrailsAndText()
+    {
+        ImageField Field;
+        Field.PaintPixel(1, 1, duel::clRed);
+        Field.PaintPixel(288, 288, duel::clGreen);
+        Field.WriteText(100, 145, "Красный Выиграл!");
+        Field.NewBlankField();
+        QCOMPARE(CountPixels(Field, FieldRect).White, duel::FieldSize * duel::FieldSize);
+    }
+
+    void ReportsOnlyTheChangedRectangle()
+    {
+        ImageField Field;
+        std::vector<QRect> Changes;
+        Field.SetChangeHook([&Changes](const QRect& Area) { Changes.push_back(Area); });
+        Field.NewBlankField();
+        Field.PaintPixel(7, 9, duel::clRed);
+        Field.PaintPixel(-1, 9, duel::clRed);
+        Field.WriteText(280, 100, "ИГРА");
+        const QFontMetrics Metrics(ImageField::TextFont());
+        const std::vector<QRect> Expected{FieldRect, QRect(7, 9, 1, 1),
+                                          QRect(280, 100, 10, Metrics.height())};
+        QCOMPARE(Changes, Expected);
+    }
+
+    void TextFontIsSmallDejaVuWithoutGreys()
+    {
+        const QFont Font = ImageField::TextFont();
+        QCOMPARE(QFontInfo(Font).family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(QFontMetrics(Font).height(), 13);
+    }
+
+    // Each text on a field filled green: inside its box (cut at the field's edges) only white
+    // and black remain, with some black; outside it the green is untouched.
+    void TextIsAnOpaqueBoxOfWhiteAndBlack_data()
+    {
+        QTest::addColumn<std::int32_t>("X");
+        QTest::addColumn<std::int32_t>("Y");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("title") << 110 << 50 << "ИГРА ЗОРВЕНИ";
+        QTest::newRow("start prompt") << 50 << 245 << "Нажми пробел, чтобы начать игру.";
+        QTest::newRow("result") << 100 << 145 << "Зелёный Выиграл!";
+        QTest::newRow("past the right edge") << 200 << 10 << "Нажми пробел, чтобы начать заново.";
+        QTest::newRow("past the left edge") << -40 << 100 << "Красный Выиграл!";
+        QTest::newRow("past the bottom") << 20 << 283 << "Красный Выиграл!";
+        QTest::newRow("above the top") << 20 << -6 << "Красный Выиграл!";
+        QTest::newRow("outside, right") << 290 << 0 << "ИГРА";
+        QTest::newRow("outside, far") << Max << Max << "ИГРА";
+        QTest::newRow("outside, far left") << Min << 0 << "ИГРА";
+    }
+
+    void TextIsAnOpaqueBoxOfWhiteAndBlack()
+    {
+        QFETCH(std::int32_t, X);
+        QFETCH(std::int32_t, Y);
+        QFETCH(QString, Text);
+
+        ImageField Field;
+        FillField(Field, duel::clGreen);
+        const std::string Utf8 = Text.toStdString();
+        Field.WriteText(X, Y, Utf8);
+
+        const QFontMetrics Metrics(ImageField::TextFont());
+        const QRect Box = QRect(0, 0, Metrics.horizontalAdvance(Text), Metrics.height())
+                              .translated(std::clamp(X, -1000, 1000), std::clamp(Y, -1000, 1000));
+        const QRect Visible = Box & FieldRect;
+        int Green = 0;
+        for (std::int32_t Row = 0; Row < duel::FieldSize; ++Row) {
+            for (std::int32_t Column = 0; Column < duel::FieldSize; ++Column) {
+                const duel::TColor Color = Field.ReadPixel(Column, Row);
+                if (Visible.contains(Column, Row)) {
+                    QVERIFY2(Color == duel::clWhite || Color == 0,
+                             qPrintable(QStringLiteral("%1,%2").arg(Column).arg(Row)));
+                } else if (Color == duel::clGreen) {
+                    ++Green;
+                }
+            }
+        }
+        QCOMPARE(Green, duel::FieldSize * duel::FieldSize - Visible.width() * Visible.height());
+        if (!Visible.isEmpty()) {
+            QVERIFY(CountPixels(Field, Visible).Black > 0);
+        }
+        // Writing the same text again changes nothing.
+        const QImage Once = Field.Image().copy();
+        Field.WriteText(X, Y, Utf8);
+        QCOMPARE(Field.Image(), Once);
+    }
+
+    // A copy of the image is a snapshot: later paints do not reach it.
+    void CopiesOfTheImageStayAsTheyWere()
+    {
+        ImageField Field;
+        Field.FirstField();
+        const QImage Snapshot = Field.Image();
+        Field.PaintPixel(5, 5, duel::clRed);
+        QCOMPARE(Snapshot.pixel(5, 5), qRgb(255, 255, 255));
+        QCOMPARE(Field.ReadPixel(5, 5), duel::clRed);
+    }
+};
+
+QTEST_MAIN(ImageFieldTest)
+#include "image_field_test.moc"
