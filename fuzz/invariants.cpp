@@ -1,0 +1,107 @@
+#include "invariants.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace fuzz {
+namespace {
+
+bool FieldColour(duel::TColor Color)
+{
+    return Color == duel::clWhite || duel::IsTrail(Color);
+}
+
+bool KnownHeading(duel::THeading Heading)
+{
+    return Heading >= duel::hdUp && Heading <= duel::hdRight;
+}
+
+// The texts come in pairs, one pair per end of a game: a result line, then the prompt.
+void CheckTexts(const std::vector<duel::TextRun>& Texts)
+{
+    // A game ends at most four times in its last tick, and no tick comes after that.
+    Require(Texts.size() <= 8, "more texts than four ends of one tick can write");
+    Require(Texts.size() % 2 == 0, "a result without its prompt");
+    for (std::size_t Index = 0; Index < Texts.size(); Index += 2) {
+        const duel::TextRun& Result = Texts[Index];
+        const duel::TextRun& Prompt = Texts[Index + 1];
+        Require(Result.X == duel::ResultTextX && Result.Y == duel::ResultTextY,
+                "a result text away from its place");
+        Require(Result.Text == duel::GreenWinsText || Result.Text == duel::RedWinsText,
+                "a result text that is not one of the game's");
+        Require(Prompt.X == duel::PromptTextX && Prompt.Y == duel::PromptTextY &&
+                    Prompt.Text == duel::PlayAgainText,
+                "a prompt that is not the game's own, at its place");
+    }
+}
+
+} // namespace
+
+void Broken(const char* What)
+{
+    std::fprintf(stderr, "duel_fuzz: rule broken: %s\n", What);
+    std::abort();
+}
+
+void CheckState(const duel::Duel& Game, const RecordingField& Field, const duel::ManualClock& Clock,
+                const ScriptFacts& Facts)
+{
+    const std::uint32_t Interval = Clock.Interval();
+    Require(Interval >= 1 && Interval <= 1024 && (Interval & (Interval - 1)) == 0,
+            "the interval is not a power of two from 1 to 1024");
+
+    const std::vector<duel::TextRun>& Texts = Field.Memory().Texts();
+    CheckTexts(Texts);
+
+    if (Facts.Started) {
+        Require(Facts.OddHeading[0] || KnownHeading(Game.RedRider.Heading),
+                "red's heading left 1 to 4 during play");
+        Require(Facts.OddHeading[1] || KnownHeading(Game.GreenRider.Heading),
+                "green's heading left 1 to 4 during play");
+    }
+
+    // Running: no texts yet. Stopped: still the title screen, or a game ended with its texts.
+    if (Clock.Enabled()) {
+        Require(Facts.Started, "the clock runs before any game was started");
+        Require(Texts.empty(), "the clock runs with a game's end texts on the field");
+    } else {
+        Require(!Facts.Started || !Texts.empty(), "the clock stopped without a game's end");
+    }
+}
+
+void CheckStepPixels(const RecordingField& Field)
+{
+    const duel::MemoryField& Memory = Field.Memory();
+    const std::size_t Paints = std::min(Field.Paints(), RecordingField::KeptPaints);
+    for (std::size_t Index = 0; Index < Paints; ++Index) {
+        const RecordingField::Point& At = Field.Painted(Index);
+        if (duel::OnField(At.X, At.Y)) {
+            Require(FieldColour(Memory.ReadPixel(At.X, At.Y)),
+                    "a painted pixel is neither white, red nor green");
+        }
+    }
+
+    const std::size_t Texts = std::min(Field.TextWrites(), RecordingField::KeptTexts);
+    for (std::size_t Index = 0; Index < Texts; ++Index) {
+        const RecordingField::Box& Box = Field.TextBox(Index);
+        // 64-bit edges: a box placed far out must not overflow while being clipped.
+        const std::int64_t Left = std::max<std::int64_t>(Box.X, 0);
+        const std::int64_t Top = std::max<std::int64_t>(Box.Y, 0);
+        const std::int64_t Right =
+            std::min<std::int64_t>(std::int64_t{Box.X} + Box.Width, duel::FieldSize);
+        const std::int64_t Bottom =
+            std::min<std::int64_t>(std::int64_t{Box.Y} + Box.Height, duel::FieldSize);
+        for (std::int64_t Y = Top; Y < Bottom; ++Y) {
+            for (std::int64_t X = Left; X < Right; ++X) {
+                Require(Memory.ReadPixel(static_cast<std::int32_t>(X),
+                                         static_cast<std::int32_t>(Y)) == duel::clWhite,
+                        "a text box is not white");
+            }
+        }
+    }
+}
+
+} // namespace fuzz
