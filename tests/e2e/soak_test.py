@@ -2,7 +2,7 @@
 """Soak: a random storm of real X key events at the program, then checks that it held up.
 
 Usage: python3 soak_test.py /path/to/zorveni [SECONDS] [--warmup SECONDS] [--seed N]
-                            [--rss-limit-kb KB]
+                            [--rss-limit-kb KB] [--no-rss-check]
 (SECONDS defaults to 30; the full soak is 600. The exit status is 0 when it held up.)
 
 On a private Xvfb with the server's auto-repeat on: taps of every game key and many others,
@@ -144,6 +144,9 @@ def main(argv):
     ap.add_argument("--warmup", type=float, default=10.0)
     ap.add_argument("--seed", type=int, default=None)
     ap.add_argument("--rss-limit-kb", type=int, default=1024)
+    # A sanitizer's allocator holds freed memory back on purpose (ASan's quarantine), so
+    # under one the growth is reported but not judged.
+    ap.add_argument("--no-rss-check", action="store_true")
     args = ap.parse_args(argv[1:])
     seed = args.seed if args.seed is not None else random.randrange(1 << 31)
     log("seed %d (rerun with --seed %d)" % (seed, seed))
@@ -175,8 +178,9 @@ def main(argv):
             "after warm-up %d, max %d, end %d, growth %+d (limit %d); crashes: 0"
             % (seed, args.seconds, args.warmup, storm.presses, storm.taps, storm.holds,
                storm.spaces, storm.held_spaces, stats["ended_seen"], stats["looks"],
-               rss_start, rss_warm, stats["rss_max"], rss_end, growth, args.rss_limit_kb))
-        if growth >= args.rss_limit_kb:
+               rss_start, rss_warm, stats["rss_max"], rss_end, growth, args.rss_limit_kb)
+            + (" (not checked under a sanitizer)" if args.no_rss_check else ""))
+        if growth >= args.rss_limit_kb and not args.no_rss_check:
             raise Failure("RSS grew by %d kB during the storm (limit %d kB)"
                           % (growth, args.rss_limit_kb))
     log("PASS")
