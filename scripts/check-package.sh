@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Checks the Debian package the way a packager would: builds the release configuration, makes
+# the .deb with cpack, runs lintian on it, installs it on this machine, runs the end-to-end test
+# against the installed /usr/games/zorveni under Xvfb, and removes the package again, also when
+# a step fails. Installing needs root: run it as root (CI) or with sudo at hand.
+#   scripts/check-package.sh [BUILD_DIR]     (default build/pkg-release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/pkg-release}
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+
+echo "=== package: build ==="
+cmake --preset release -B "$build" -DZORVENI_WERROR=ON >/dev/null
+cmake --build "$build" --target zorveni_package_files
+
+echo "=== package: cpack ==="
+rm -f "$build"/zorveni_*.deb
+(cd "$build" && cpack -G DEB)
+debs=("$build"/zorveni_*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "expected one zorveni_*.deb in $build" >&2; exit 1; }
+deb=$(realpath "${debs[0]}")
+echo "built $deb"
+dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+
+echo "=== package: lintian ==="
+# Errors fail the check; warnings and infos are shown. Lintian run as root says so: drop that.
+set +e
+lintian --info --fail-on error "$deb" >"$build/lintian.txt" 2>&1
+status=$?
+set -e
+grep -v 'running with root privileges' "$build/lintian.txt" || true
+[[ $status -eq 0 ]] || { echo "lintian failed ($status)" >&2; exit 1; }
+
+echo "=== package: install ==="
+# Remove the package again whatever happens from here on.
+remove_package() {
+    echo "=== package: remove ==="
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq zorveni || true
+}
+trap remove_package EXIT
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$deb"
+dpkg-query -W -f='installed ${Package} ${Version}\n' zorveni
+# Debian keeps games in /usr/games; the menu finds the program through PATH.
+program=/usr/games/zorveni
+[[ -x $program ]] || { echo "$program is missing" >&2; exit 1; }
+"${sudo[@]}" dpkg --verify zorveni || { echo "installed files differ from the package" >&2; exit 1; }
+
+echo "=== package: end-to-end test of $program ==="
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+PYTHONDONTWRITEBYTECODE=1 python3 tests/e2e/play_test.py "$program"
+echo "package check passed"
