@@ -1,7 +1,7 @@
 // The rules on the headless field: the cost of the duel's own work, with no drawing toolkit.
 #include "allocation_counter.h"
 #include "duel/duel.h"
-#include "endless_game.h"
+#include "field_benchmarks.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -10,22 +10,7 @@
 
 namespace {
 
-void BM_Tick_MemoryField(benchmark::State& State)
-{
-    duel::MemoryField Field;
-    duel::ManualClock Clock;
-    duel::Duel Game(Field, Clock);
-    bench::EndlessGame Endless(Field, Game);
-
-    {
-        bench::AllocationsPerOp Allocations(State);
-        Endless.Run(State);
-    }
-    if (!Clock.Enabled()) {
-        State.SkipWithError("the game ended; the ticks measured were not all of a running game");
-    }
-}
-BENCHMARK(BM_Tick_MemoryField);
+BENCHMARK(bench::TicksOfEndlessGame<duel::MemoryField>)->Name("BM_Tick_MemoryField");
 
 // Every key turns its rider: the cycle left, up, right, down never asks for a reversal.
 void BM_KeyDown_Steering(benchmark::State& State)
@@ -88,36 +73,7 @@ void BM_StartGame(benchmark::State& State)
 }
 BENCHMARK(BM_StartGame);
 
-// Space, then the 116 ticks after which the riders meet head-on and both result texts are
-// painted.
-void BM_HeadOnGame_MemoryField(benchmark::State& State)
-{
-    constexpr int HeadOnTicks = 116;
-    duel::MemoryField Field;
-    duel::ManualClock Clock;
-    duel::Duel Game(Field, Clock);
-    // Two games first: the field reuses the buffers of old texts, last one first, so only by
-    // the third game has every buffer grown to the longest text it is given.
-    for (int Warm = 0; Warm < 2; ++Warm) {
-        Game.KeyDown(duel::VK_SPACE);
-        for (int Tick = 0; Tick < HeadOnTicks; ++Tick) {
-            Game.Tick();
-        }
-    }
-
-    bench::AllocationsPerOp Allocations(State);
-    for (auto _ : State) {
-        Game.KeyDown(duel::VK_SPACE);
-        for (int Tick = 0; Tick < HeadOnTicks; ++Tick) {
-            Game.Tick();
-        }
-        if (Clock.Enabled()) {
-            State.SkipWithError("the head-on game did not end on its 116th tick");
-            break;
-        }
-    }
-}
-BENCHMARK(BM_HeadOnGame_MemoryField);
+BENCHMARK(bench::HeadOnGames<duel::MemoryField>)->Name("BM_HeadOnGame_MemoryField");
 
 } // namespace
 
