@@ -1,10 +1,9 @@
 #pragma once
 
-#include <sys/resource.h>
-
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 
 namespace winbench {
 

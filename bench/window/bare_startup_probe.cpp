@@ -1,0 +1,42 @@
+// The start-up yardstick: the least a Qt Widgets program does to put a white 290 by 290 field
+// on screen. Quits at its first paint. Built a second time with BARE_WITH_TEXT, it also writes
+// one line on the field, which shows what the font system alone costs at start-up.
+
+#include "first_paint_report.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+
+class BareWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter Painter(this);
+        Painter.fillRect(8, 8, 290, 290, Qt::white);
+#ifdef BARE_WITH_TEXT
+        Painter.drawText(58, 263, QStringLiteral("Нажми пробел, чтобы начать игру."));
+#endif
+        if (!reported_) {
+            reported_ = true;
+            winbench::ReportFirstPaint();
+        }
+    }
+
+private:
+    bool reported_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication App(argc, argv);
+    BareWindow Window;
+    Window.move(283, 116);
+    Window.resize(307, 317);
+    Window.show();
+    return App.exec();
+}
