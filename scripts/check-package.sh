@@ -22,12 +22,12 @@ debs=("$build"/zorveni_*.deb)
 [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "expected one zorveni_*.deb in $build" >&2; exit 1; }
 deb=$(realpath "${debs[0]}")
 echo "built $deb"
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb" Package Version Section Depends Recommends
 
 echo "=== package: lintian ==="
 # Errors fail the check; warnings and infos are shown. Lintian run as root says so: drop that.
 set +e
-lintian --info --fail-on error "$deb" >"$build/lintian.txt" 2>&1
+lintian --display-info --fail-on error "$deb" >"$build/lintian.txt" 2>&1
 status=$?
 set -e
 grep -v 'running with root privileges' "$build/lintian.txt" || true

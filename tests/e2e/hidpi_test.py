@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""The program on a high-DPI screen, read back pixel by pixel under Xvfb.
+
+Usage: python3 hidpi_test.py /path/to/zorveni
+
+First at scale 1, for reference; then at each scale in SCALES: Qt's scale factor, and the
+screen DPI a desktop publishes, including fractional ones. At every one of them the program must come out at a whole factor: every field
+pixel a square block of identical screen pixels (hard edges, nothing blended), the client
+area exactly that factor times the one at scale 1, the field exactly 8 field pixels in from
+the client area's corner, the title screen the same picture as at scale 1, and after Space the
+red start pixel one block of pure red with white around it.
+Exits 0 on success, 1 on a failed check.
+"""
+
+from field import OFFSET, RED, RED_START, SIZE, WHITE, Field, parse_ppm
+from game_checks import PRESSES_TO_SLOWEST, describe_painted, has_title, restart_slowly
+from xsession import Failure, Session, exit_with, log
+
+# (how the scale reaches Qt, the whole factor the window must come out at). A desktop gives
+# its scale as the screen's DPI (Xft.dpi, 96 being scale 1); the program asks Qt to round a
+# fractional factor from it to the nearest whole one, so 144 (1.5) gives 2 and 120 (1.25)
+# gives 1. QT_SCALE_FACTOR is Qt's own override and is taken as it stands, so only whole
+# values of it are tried.
+SCALES = [
+    ({"QT_SCALE_FACTOR": "2"}, 2),
+    ({"XFT_DPI": "144"}, 2),
+    ({"XFT_DPI": "120"}, 1),
+    ({"XFT_DPI": "192"}, 2),
+]
+
+# Big enough for the window at twice its size, at twice its stored position.
+SCREEN = "1600x1200x24"
+
+
+class ScaledSession(Session):
+    """A session whose capture() gives the field at field resolution, one sample a block."""
+
+    def __init__(self, binary, settings, factor):
+        super().__init__(binary, screen=SCREEN)
+        self.factor = factor
+        self.xft_dpi = settings.get("XFT_DPI")
+        self.env.update({k: v for k, v in settings.items() if k != "XFT_DPI"})
+
+    def start_program(self, timeout=60):
+        if self.xft_dpi:
+            # The screen's DPI as a desktop publishes it, read by Qt at start-up.
+            # (xrdb would write the same root window property.)
+            self.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                      "RESOURCE_MANAGER", "Xft.dpi:\t%s\n" % self.xft_dpi])
+        super().start_program(timeout)
+
+    def capture_raw(self):
+        self.check_alive()
+        data = self.run(["import", "-window", self.wid, "-depth", "8", "ppm:-"], binary=True)
+        return parse_ppm(data)
+
+    def capture(self):
+        # Kept, so a check on the field can look at the very screen pixels it came from.
+        self.last_raw = self.capture_raw()
+        width, height, raster = self.last_raw
+        return Field(*downsample(width, height, raster, self.factor))
+
+
+def downsample(width, height, raster, factor):
+    """One pixel of each factor-by-factor block: the top-left one."""
+    out = bytearray()
+    row_len = width * 3
+    for y in range(0, height - height % factor, factor):
+        row = raster[y * row_len:(y + 1) * row_len]
+        for x in range(0, width - width % factor, factor):
+            out += row[x * 3:x * 3 + 3]
+    return width // factor, height // factor, bytes(out)
+
+
+def check_blocks(width, height, raster, factor):
+    """Every field pixel must be a factor-by-factor block of one colour, aligned with the
+    field's corner at OFFSET * factor: anything blended or shifted breaks a block."""
+    row_len = width * 3
+    x0 = OFFSET * factor
+    span = slice(x0 * 3, (x0 + SIZE * factor) * 3)
+    for fy in range(SIZE):
+        top = raster[((OFFSET + fy) * factor) * row_len:][:row_len][span]
+        for dy in range(1, factor):
+            other = raster[((OFFSET + fy) * factor + dy) * row_len:][:row_len][span]
+            if other != top:
+                raise Failure("field row %d: screen rows %d and %d differ" % (
+                    fy, (OFFSET + fy) * factor, (OFFSET + fy) * factor + dy))
+        step = 3 * factor
+        for dx in range(1, factor):
+            for c in range(3):
+                if top[c::step] != top[dx * 3 + c::step]:
+                    raise Failure("field row %d: a pixel is not %d screen pixels wide" % (
+                        fy, factor))
+
+
+def check_frame(width, height, raster, factor):
+    """The field starts exactly OFFSET * factor screen pixels in: the margin above and to the
+    left is all window background, unlike the field's white corner pixel."""
+    row_len = width * 3
+    corner = OFFSET * factor
+
+    def px(x, y):
+        i = y * row_len + x * 3
+        return tuple(raster[i:i + 3])
+
+    background = px(0, 0)
+    if background == WHITE:
+        raise Failure("window background is white; the field's edge cannot be seen")
+    margin = [px(x, y) for y in range(corner) for x in range(width)]
+    margin += [px(x, y) for y in range(corner, height) for x in range(corner)]
+    if any(c != background for c in margin):
+        raise Failure("margin above or left of the field is not all background %s" % (
+            background,))
+    if px(corner, corner) != WHITE:
+        raise Failure("screen pixel (%d, %d) is %s, not the field's white corner" % (
+            corner, corner, px(corner, corner)))
+
+
+def check_red_start_block(width, raster, factor):
+    """The red start pixel: one factor-by-factor block of pure red, white on every side."""
+    row_len = width * 3
+    x0 = (OFFSET + RED_START[0]) * factor
+    y0 = (OFFSET + RED_START[1]) * factor
+
+    def px(x, y):
+        i = y * row_len + x * 3
+        return tuple(raster[i:i + 3])
+
+    for y in range(y0 - factor, y0 + 2 * factor):
+        for x in range(x0 - factor, x0 + 2 * factor):
+            inside = x0 <= x < x0 + factor and y0 <= y < y0 + factor
+            want = RED if inside else WHITE
+            if px(x, y) != want:
+                raise Failure("screen pixel (%d, %d) is %s, expected %s around the red start "
+                              "block at (%d, %d)" % (x, y, px(x, y), want, x0, y0))
+
+
+def run_at(binary, settings, factor):
+    with ScaledSession(binary, settings, factor) as s:
+        s.start_program()
+        field = s.wait_for("the title screen", has_title, 60, describe=describe_painted)
+        width, height, raster = s.capture_raw()
+        check_blocks(width, height, raster, factor)
+        check_frame(width, height, raster, factor)
+        size = s.client_size()
+        title = field
+
+        # Slowest interval, then a restart that shows only the two start pixels.
+        s.keys("space", *["KP_Subtract"] * PRESSES_TO_SLOWEST, delay_ms=10)
+        restart_slowly(s)
+        width, height, raster = s.last_raw
+        check_red_start_block(width, raster, factor)
+        check_blocks(width, height, raster, factor)
+        return size, title
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__)
+        return 2
+    binary = argv[1]
+    base_size, base_title = run_at(binary, {}, 1)
+    log("scale 1: client area %dx%d" % base_size)
+    for settings, factor in SCALES:
+        how = " ".join("%s=%s" % kv for kv in settings.items())
+        size, title = run_at(binary, settings, factor)
+        want = (base_size[0] * factor, base_size[1] * factor)
+        if size != want:
+            raise Failure("%s: client area %dx%d, expected %dx%d (%d times %dx%d)" % (
+                how, size[0], size[1], want[0], want[1], factor, *base_size))
+        if title != base_title:
+            raise Failure("%s: the title screen differs from the one at scale 1" % how)
+        log("%s: factor %d, client area %dx%d, hard-edged blocks, field %d px in" % (
+            how, factor, size[0], size[1], OFFSET * factor))
+    log("high-DPI checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    exit_with(main)
