@@ -28,7 +28,8 @@ std::int32_t CodePointCount(std::string_view Utf8)
     return Count;
 }
 
-MemoryField::MemoryField() : pixels_(Index(0, FieldSize), clWhite)
+MemoryField::MemoryField()
+    : pixels_(Index(0, FieldSize), clWhite), dirtyRows_(static_cast<std::size_t>(FieldSize))
 {
     texts_.reserve(ExpectedTexts);
     spare_.reserve(ExpectedTexts);
@@ -36,7 +37,13 @@ MemoryField::MemoryField() : pixels_(Index(0, FieldSize), clWhite)
 
 void MemoryField::NewBlankField()
 {
-    std::fill(pixels_.begin(), pixels_.end(), clWhite);
+    for (std::int32_t Row = 0; Row < FieldSize; ++Row) {
+        if (dirtyRows_[static_cast<std::size_t>(Row)]) {
+            const auto First = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, Row));
+            std::fill(First, First + FieldSize, clWhite);
+            dirtyRows_[static_cast<std::size_t>(Row)] = 0;
+        }
+    }
     for (TextRun& Run : texts_) {
         if (spare_.size() < spare_.capacity()) {
             spare_.push_back(std::move(Run.Text));
@@ -49,6 +56,7 @@ void MemoryField::PaintPixel(std::int32_t X, std::int32_t Y, TColor Color)
 {
     if (OnField(X, Y)) {
         pixels_[Index(X, Y)] = Color;
+        dirtyRows_[static_cast<std::size_t>(Y)] = 1;
     }
 }
 
@@ -76,6 +84,9 @@ void MemoryField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf
     if (!spare_.empty()) {
         Text = std::move(spare_.back());
         spare_.pop_back();
+    } else {
+        // Room for the longest of the game's own texts, so any buffer serves any of them later.
+        Text.reserve(64);
     }
     Text.assign(Utf8);
     texts_.push_back(TextRun{X, Y, std::move(Text)});

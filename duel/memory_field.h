@@ -33,6 +33,9 @@ public:
 
 private:
     std::vector<TColor> pixels_;
+    // Rows painted since the last blank field: blanking rewrites only those, so a new game
+    // costs two rows rather than the whole raster.
+    std::vector<std::uint8_t> dirtyRows_;
     std::vector<TextRun> texts_;
     // Buffers of cleared texts, reused so that a game's end allocates nothing once warm.
     std::vector<std::string> spare_;
