@@ -1,13 +1,14 @@
 // Pace and CPU of the real window under a real display, against a bare widget that paints two
 // pixels a tick. Prints one row per phase: the achieved tick period (median and 99th
-// percentile, gaps inside one game only), the process's CPU milliseconds per second, and the
-// timer events and thread wake-ups seen while idle.
+// percentile, gaps inside one game only), the process's CPU milliseconds per second, the main
+// thread's wake-ups per second, the heap allocations per tick, and the timer events seen while
+// the title screen idles.
 //
 // Usage: window_pace_bench [seconds per running phase, default 10] [bare|window, default both]
 // (one subject alone is for profiling it).
 
+#include "allocation_counter.h"
 #include "bare_ticker.h"
-#include "duel/key_codes.h"
 #include "period_stats.h"
 #include "process_meter.h"
 #include "timer_event_counter.h"
@@ -73,6 +74,8 @@ struct Row {
     std::int64_t TimerEvents = -1;
     double WakeUpsPerSecond = 0;
     std::int64_t Restarts = 0;
+    // Heap allocations through operator new, in Qt as well as ours, per tick of the phase.
+    double AllocationsPerTick = 0;
 };
 
 // Spins the event loop for a while; the one timer that ends it is not counted as a wake-up.
@@ -99,22 +102,28 @@ private:
 struct Sample {
     std::int64_t CpuUs;
     std::int64_t WakeUps;
+    std::uint64_t Allocations;
     Clock::time_point When;
 
     static Sample Now()
     {
-        return {winbench::ProcessCpuMicroseconds(), winbench::ThreadWakeUps(), Clock::now()};
+        return {winbench::ProcessCpuMicroseconds(), winbench::ThreadWakeUps(),
+                bench::AllocationCount(), Clock::now()};
     }
 };
 
-void Finish(Row& R, const Sample& From, const Sample& To)
+void Finish(Row& R, const Sample& From, const Sample& To, std::int64_t Ticks = 0)
 {
+    if (Ticks > 0) {
+        R.AllocationsPerTick =
+            static_cast<double>(To.Allocations - From.Allocations) / static_cast<double>(Ticks);
+    }
     const double Seconds = std::chrono::duration<double>(To.When - From.When).count();
     R.CpuMsPerSecond = static_cast<double>(To.CpuUs - From.CpuUs) / 1000.0 / Seconds;
     R.WakeUpsPerSecond = static_cast<double>(To.WakeUps - From.WakeUps) / Seconds;
 }
 
-Row MeasureIdle(Runner& Run, const std::string& Subject, const QTimer& Clock_)
+Row MeasureIdle(Runner& Run, const std::string& Subject, const QTimer& Ticker)
 {
     Run.RunFor(SettleMs);
     winbench::TimerEventCounter Counter(Run.StopTimer());
@@ -126,7 +135,7 @@ Row MeasureIdle(Runner& Run, const std::string& Subject, const QTimer& Clock_)
     qApp->removeEventFilter(&Counter);
     Finish(R, From, To);
     R.TimerEvents = Counter.Count();
-    if (Clock_.isActive()) {
+    if (Ticker.isActive()) {
         R.Setting = "idle (clock on!)";
     }
     return R;
@@ -134,18 +143,19 @@ Row MeasureIdle(Runner& Run, const std::string& Subject, const QTimer& Clock_)
 
 void Print(const std::vector<Row>& Rows)
 {
-    std::printf("%-8s %-9s %6s %6s %8s %8s %9s %7s %9s %8s\n", "subject", "setting", "target",
-                "gaps", "median", "p99", "cpu ms/s", "timers", "wakeups/s", "restarts");
+    std::printf("%-7s %-7s %6s %5s %8s %8s %8s %6s %9s %8s %8s\n", "subject", "setting", "target",
+                "gaps", "median", "p99", "cpu ms/s", "timers", "wakeups/s", "restarts", "new/tick");
     for (const Row& R : Rows) {
         if (R.Setting.rfind("idle", 0) == 0) {
-            std::printf("%-8s %-9s %6s %6s %8s %8s %9.2f %7lld %9.1f %8s\n", R.Subject.c_str(),
+            std::printf("%-7s %-7s %6s %5s %8s %8s %8.2f %6lld %9.1f %8s %8s\n", R.Subject.c_str(),
                         R.Setting.c_str(), "-", "-", "-", "-", R.CpuMsPerSecond,
-                        static_cast<long long>(R.TimerEvents), R.WakeUpsPerSecond, "-");
+                        static_cast<long long>(R.TimerEvents), R.WakeUpsPerSecond, "-", "-");
         } else {
-            std::printf("%-8s %-9s %6d %6zu %8.3f %8.3f %9.2f %7s %9.1f %8lld\n", R.Subject.c_str(),
-                        R.Setting.c_str(), R.TargetMs, R.Period.Count, R.Period.MedianMs,
-                        R.Period.P99Ms, R.CpuMsPerSecond, "-", R.WakeUpsPerSecond,
-                        static_cast<long long>(R.Restarts));
+            std::printf("%-7s %-7s %6d %5zu %8.3f %8.3f %8.2f %6s %9.1f %8lld %8.2f\n",
+                        R.Subject.c_str(), R.Setting.c_str(), R.TargetMs, R.Period.Count,
+                        R.Period.MedianMs, R.Period.P99Ms, R.CpuMsPerSecond, "-",
+                        R.WakeUpsPerSecond, static_cast<long long>(R.Restarts),
+                        R.AllocationsPerTick);
         }
     }
     std::fflush(stdout);
@@ -169,7 +179,7 @@ void MeasureBaseline(Runner& Run, int RunMs, std::vector<Row>& Rows)
         Run.RunFor(RunMs);
         const Sample To = Sample::Now();
         Bare.Timer().stop();
-        Finish(R, From, To);
+        Finish(R, From, To, Log.Ticks());
         R.Period = winbench::Summarize(Log.Gaps());
         Rows.push_back(R);
     }
@@ -188,9 +198,8 @@ public:
         QObject::connect(&Timer(), &QTimer::timeout, &form_, [this] { AfterTick(); });
     }
 
-    TForm1& Form() { return form_; }
     QTimer& Timer() { return form_.Timer1.Timer(); }
-    duel::TickClock& Clock_() { return form_.Timer1; }
+    duel::TickClock& DuelClock() { return form_.Timer1; }
     TickLog& Log() { return log_; }
     std::int64_t Restarts() const { return restarts_; }
     void ClearRestarts() { restarts_ = 0; }
@@ -203,8 +212,8 @@ public:
     // Keypad minus doubles the interval, but only while a game runs.
     void SlowTo(std::uint32_t Interval)
     {
-        while (Clock_().Interval() < Interval) {
-            if (!Clock_().Enabled()) {
+        while (DuelClock().Interval() < Interval) {
+            if (!DuelClock().Enabled()) {
                 PressSpace();
             }
             log_.Break();
@@ -216,7 +225,7 @@ private:
     void AfterTick()
     {
         log_.Tick();
-        if (!Clock_().Enabled()) {
+        if (!DuelClock().Enabled()) {
             ++restarts_;
             PressSpace();
         }
@@ -236,7 +245,7 @@ void MeasureWindow(Runner& Run, int RunMs, std::vector<Row>& Rows)
 
     for (const std::uint32_t Interval : {1U, 32U, 128U}) {
         Driver.SlowTo(Interval);
-        if (!Driver.Clock_().Enabled()) {
+        if (!Driver.DuelClock().Enabled()) {
             Driver.PressSpace();
         }
         Driver.Log().Clear();
@@ -245,7 +254,7 @@ void MeasureWindow(Runner& Run, int RunMs, std::vector<Row>& Rows)
         const Sample From = Sample::Now();
         Run.RunFor(RunMs);
         const Sample To = Sample::Now();
-        Finish(R, From, To);
+        Finish(R, From, To, Driver.Log().Ticks());
         R.Period = winbench::Summarize(Driver.Log().Gaps());
         R.Restarts = Driver.Restarts();
         Rows.push_back(R);
