@@ -10,7 +10,7 @@ constexpr int Side = 290;
 constexpr int Offset = 8;
 } // namespace
 
-BareTicker::BareTicker() : image_(Side, Side, QImage::Format_RGB32)
+BareTicker::BareTicker(bool Paint) : image_(Side, Side, QImage::Format_RGB32), paint_(Paint)
 {
     image_.fill(Qt::white);
     setWindowTitle(QStringLiteral("bare"));
@@ -22,6 +22,9 @@ BareTicker::BareTicker() : image_(Side, Side, QImage::Format_RGB32)
 
 void BareTicker::Tick()
 {
+    if (!paint_) {
+        return;
+    }
     // Two pixels a tick, one running down and one running up, like the two riders.
     const int Down = row_;
     const int Up = Side - 1 - row_;

@@ -7,10 +7,11 @@
 namespace winbench {
 
 // The yardstick for the real window: a bare widget whose precise timer paints two pixels a
-// tick into a 290 by 290 image and asks for just those two pixels to be repainted.
+// tick into a 290 by 290 image and asks for just those two pixels to be repainted. Without
+// Paint it only wakes up: the floor that no ticking window can go below.
 class BareTicker : public QWidget {
 public:
-    BareTicker();
+    explicit BareTicker(bool Paint);
 
     QTimer& Timer() { return timer_; }
 
@@ -23,6 +24,7 @@ private:
     QImage image_;
     QTimer timer_;
     int row_ = 0;
+    bool paint_;
 };
 
 } // namespace winbench

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Measures the real window on a real X server: its tick pace and CPU against a bare Qt widget
-# ticking at the same pace, and its start-up (time to the first paint of the field, peak RSS)
-# against a bare Qt widget program. Builds the release preset, starts its own Xvfb with openbox
-# (a desktop always has a window manager, and mapping goes through it), prints two tables.
+# ticking at the same pace (and against that widget's timer alone, the floor), and its start-up
+# (time to the first paint of the field, CPU, peak RSS) against a bare Qt widget program (and
+# the same with one line of text, which shows what the font system costs). Builds the release
+# preset, starts its own Xvfb with openbox (a desktop always has a window manager, and mapping
+# a window goes through it), prints two tables and which goals were met.
 #
 # Usage: bench/window/run-window-bench.sh [--build-dir DIR] [--runs N] [--seconds N] [--no-wm]
 #   --build-dir  build tree of the release preset (default build/release)

@@ -4,8 +4,10 @@
 // thread's wake-ups per second, the heap allocations per tick, and the timer events seen while
 // the title screen idles.
 //
-// Usage: window_pace_bench [seconds per running phase, default 10] [bare|window, default both]
-// (one subject alone is for profiling it).
+// Subjects: "timer", the bare widget's timer alone with nothing painted (the floor); "bare", the
+// bare widget; "window", the real window.
+// Usage: window_pace_bench [seconds per running phase, default 10] [timer|bare|window]
+// (one subject alone, for profiling it; all three by default).
 
 #include "allocation_counter.h"
 #include "bare_ticker.h"
@@ -161,12 +163,13 @@ void Print(const std::vector<Row>& Rows)
     std::fflush(stdout);
 }
 
-void MeasureBaseline(Runner& Run, int RunMs, std::vector<Row>& Rows)
+void MeasureBaseline(Runner& Run, int RunMs, std::vector<Row>& Rows, bool Paint)
 {
-    winbench::BareTicker Bare;
+    const std::string Subject = Paint ? "bare" : "timer";
+    winbench::BareTicker Bare(Paint);
     Bare.move(283, 116);
     Bare.show();
-    Rows.push_back(MeasureIdle(Run, "bare", Bare.Timer()));
+    Rows.push_back(MeasureIdle(Run, Subject, Bare.Timer()));
 
     TickLog Log;
     QObject::connect(&Bare.Timer(), &QTimer::timeout, &Bare, [&Log] { Log.Tick(); });
@@ -174,7 +177,7 @@ void MeasureBaseline(Runner& Run, int RunMs, std::vector<Row>& Rows)
         Log.Clear();
         Bare.Timer().setInterval(Target);
         Bare.Timer().start();
-        Row R{"bare", std::to_string(Target), Target, {}, 0, -1, 0, 0};
+        Row R{Subject, std::to_string(Target), Target, {}, 0, -1, 0, 0};
         const Sample From = Sample::Now();
         Run.RunFor(RunMs);
         const Sample To = Sample::Now();
@@ -302,21 +305,24 @@ int main(int argc, char** argv)
 {
     QApplication App(argc, argv);
     const int Seconds = argc > 1 ? std::atoi(argv[1]) : 10;
-    if (Seconds <= 0 ||
-        (argc > 2 && std::string(argv[2]) != "bare" && std::string(argv[2]) != "window")) {
-        std::fprintf(stderr, "usage: %s [seconds per running phase] [bare|window]\n", argv[0]);
+    const std::string Only = argc > 2 ? argv[2] : "";
+    if (Seconds <= 0 || (!Only.empty() && Only != "timer" && Only != "bare" && Only != "window")) {
+        std::fprintf(stderr, "usage: %s [seconds per running phase] [timer|bare|window]\n",
+                     argv[0]);
         return 2;
     }
-    const std::string Only = argc > 2 ? argv[2] : "";
     std::printf("platform %s, %d s a running phase, %d s idle\n",
                 qPrintable(QGuiApplication::platformName()), Seconds, IdleMs / 1000);
 
     Runner Run;
     std::vector<Row> Rows;
-    if (Only != "window") {
-        MeasureBaseline(Run, Seconds * 1000, Rows);
+    if (Only.empty() || Only == "timer") {
+        MeasureBaseline(Run, Seconds * 1000, Rows, false);
     }
-    if (Only != "bare") {
+    if (Only.empty() || Only == "bare") {
+        MeasureBaseline(Run, Seconds * 1000, Rows, true);
+    }
+    if (Only.empty() || Only == "window") {
         MeasureWindow(Run, Seconds * 1000, Rows);
     }
     Print(Rows);
