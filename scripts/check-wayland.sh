@@ -31,6 +31,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    grep -h 'wl_keyboard' "$work"/program-*.log >&2 || true
     for log in "$work"/*.log; do
         echo "--- $(basename "$log") (last lines)" >&2
         tail -n 15 "$log" >&2 || true
@@ -97,28 +98,36 @@ wait_until 30 test -S "$work/zorveni-x11" || fail "weston (X11) did not open its
 weston_window_id() { xwininfo -root -children | awk '/"Weston Compositor/ { print $1; exit }'; }
 wait_until 30 test -n "$(weston_window_id)" || fail "no weston window in Xvfb"
 weston_window=$(weston_window_id)
+# Weston's window takes the X focus first: a later focus change there would make weston
+# take the keyboard away from the program's window again.
+xdotool windowfocus --sync "$weston_window"
 start_program zorveni-x11 program-x11.log
 wait_until 30 grep -q 'wl_keyboard@[0-9]*\.enter(' "$work/program-x11.log" ||
     fail "the program's window never got the keyboard focus"
-xdotool windowfocus --sync "$weston_window"
+# The title screen is up once a frame has been committed and shown.
+wait_until 30 grep -q 'wl_callback@[0-9]*\.done(' "$work/program-x11.log" || fail "no frame shown"
 sleep 0.5
+grep -E -o 'wl_keyboard@[0-9]*\.(enter|leave)' "$work/program-x11.log" | tail -n 1 | grep -q enter ||
+    fail "weston took the keyboard focus away from the program's window"
 import -window root -depth 8 rgb:"$work/before.rgb"
 # Space; keypad minus six times (64 ms a tick) so the game is still on; then D by its place.
 # Weston turns the X key codes into evdev codes and applies its own (Russian) keymap, so
 # "d" here is the physical D key, which carries В.
 xdotool key --delay 15 space KP_Subtract KP_Subtract KP_Subtract KP_Subtract KP_Subtract \
     KP_Subtract d
-sleep 1.5
-alive || fail "the program ended under weston (X11)"
-import -window root -depth 8 rgb:"$work/after.rgb"
 # Evdev key codes as the client gets them: Space 57, keypad minus 74, D 32 (the X11 key codes
 # are 8 more: 65, 82, 40).
-grep -q 'wl_keyboard@[0-9]*\.keymap(' "$work/program-x11.log" || fail "no keymap sent"
 for code in 57 74 32; do
-    grep -q "wl_keyboard@[0-9]*\.key([0-9]*, [0-9]*, $code, 1)" "$work/program-x11.log" ||
-        fail "no Wayland key event with code $code"
+    wait_until 30 grep -q "wl_keyboard@[0-9]*\.key([0-9]*, [0-9]*, $code, 1)" \
+        "$work/program-x11.log" || fail "no Wayland key event with code $code"
 done
-python3 "$here/screen_diff_trails.py" "$work/before.rgb" "$work/after.rgb" 1280 ||
-    fail "the screen does not show a game started and steered by the keys"
+grep -q 'wl_keyboard@[0-9]*\.keymap(' "$work/program-x11.log" || fail "no keymap sent"
+# Then the lines on weston's screen, given time on a loaded machine.
+trails_shown() {
+    alive || fail "the program ended under weston (X11)"
+    import -window root -depth 8 rgb:"$work/after.rgb"
+    python3 "$here/screen_diff_trails.py" "$work/before.rgb" "$work/after.rgb" 1280
+}
+wait_until 30 trails_shown || fail "the screen does not show a game started and steered by the keys"
 echo "keys arrive as evdev codes (X11 codes minus 8); Space, keypad minus and D act"
 echo "Wayland check passed"
