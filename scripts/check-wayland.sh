@@ -28,6 +28,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A signal (a test runner's timeout, Ctrl-C) ends the script through the EXIT trap too.
+trap 'exit 1' INT TERM HUP
 
 fail() {
     echo "FAIL: $*" >&2
