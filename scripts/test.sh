@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the debug build, the sanitizer
-# build (AddressSanitizer and UndefinedBehaviorSanitizer) and a short fuzzing run. Warnings
-# are errors here.
+# build (AddressSanitizer and UndefinedBehaviorSanitizer), a short fuzzing run, and the Debian
+# package built, installed, played and removed again. Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -15,3 +15,6 @@ for preset in debug asan fuzz; do
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done
+
+echo "=== package ==="
+bash scripts/check-package.sh
