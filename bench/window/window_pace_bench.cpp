@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,33 +115,198 @@ struct Sample {
     }
 };
 
-void Finish(Row& R, const Sample& From, const Sample& To, std::int64_t Ticks = 0)
+// What a phase adds up: several slices of the same setting, interleaved with the other
+// subjects' slices so that a change in the machine's other load hits all of them alike.
+struct Totals {
+    std::int64_t CpuUs = 0;
+    std::int64_t WakeUps = 0;
+    std::uint64_t Allocations = 0;
+    double Seconds = 0;
+
+    void Add(const Sample& From, const Sample& To)
+    {
+        CpuUs += To.CpuUs - From.CpuUs;
+        WakeUps += To.WakeUps - From.WakeUps;
+        Allocations += To.Allocations - From.Allocations;
+        Seconds += std::chrono::duration<double>(To.When - From.When).count();
+    }
+};
+
+void Finish(Row& R, const Totals& T, std::int64_t Ticks)
 {
     if (Ticks > 0) {
-        R.AllocationsPerTick =
-            static_cast<double>(To.Allocations - From.Allocations) / static_cast<double>(Ticks);
+        R.AllocationsPerTick = static_cast<double>(T.Allocations) / static_cast<double>(Ticks);
     }
-    const double Seconds = std::chrono::duration<double>(To.When - From.When).count();
-    R.CpuMsPerSecond = static_cast<double>(To.CpuUs - From.CpuUs) / 1000.0 / Seconds;
-    R.WakeUpsPerSecond = static_cast<double>(To.WakeUps - From.WakeUps) / Seconds;
+    R.CpuMsPerSecond = static_cast<double>(T.CpuUs) / 1000.0 / T.Seconds;
+    R.WakeUpsPerSecond = static_cast<double>(T.WakeUps) / T.Seconds;
 }
 
-Row MeasureIdle(Runner& Run, const std::string& Subject, const QTimer& Ticker)
+// One thing that ticks: it can be set to a pace, run and paused, and logs its ticks.
+class Subject {
+public:
+    virtual ~Subject() = default;
+    virtual std::string Name() const = 0;
+    virtual QTimer& Timer() = 0;
+    // Sets the pace for the coming slices; the subject is paused afterwards.
+    virtual void Prepare(std::uint32_t Setting) = 0;
+    virtual void Resume() = 0;
+    virtual void Pause() = 0;
+
+    TickLog Log;
+    std::int64_t Restarts = 0;
+};
+
+class BareSubject final : public Subject {
+public:
+    explicit BareSubject(bool Paint) : widget_(Paint), paint_(Paint)
+    {
+        widget_.move(283, 116);
+        widget_.show();
+        QObject::connect(&widget_.Timer(), &QTimer::timeout, &widget_, [this] { Log.Tick(); });
+    }
+    std::string Name() const override { return paint_ ? "bare" : "timer"; }
+    QTimer& Timer() override { return widget_.Timer(); }
+    void Prepare(std::uint32_t Setting) override
+    {
+        widget_.Timer().setInterval(static_cast<int>(Setting));
+    }
+    void Resume() override { widget_.Timer().start(); }
+    void Pause() override
+    {
+        widget_.Timer().stop();
+        Log.Break();
+    }
+
+private:
+    winbench::BareTicker widget_;
+    bool paint_;
+};
+
+// The real window, driven through its own key handler; a pause switches its clock off the
+// way the end of a game does, and a resume on again, so the game goes on where it was.
+class WindowSubject final : public Subject {
+public:
+    WindowSubject()
+        : space_(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, 65, 0x20, 0, QStringLiteral(" ")),
+          minus_(QEvent::KeyPress, Qt::Key_Minus, Qt::KeypadModifier, 82, 0xffad, 0,
+                 QStringLiteral("-"))
+    {
+        form_.show();
+        // Connected after the window's own handler, so it sees the tick's outcome.
+        QObject::connect(&Timer(), &QTimer::timeout, &form_, [this] { AfterTick(); });
+    }
+    std::string Name() const override { return "window"; }
+    QTimer& Timer() override { return form_.Timer1.Timer(); }
+    // Keypad minus doubles the interval, but only while a game runs.
+    void Prepare(std::uint32_t Interval) override
+    {
+        while (form_.Timer1.Interval() < Interval) {
+            if (!form_.Timer1.Enabled()) {
+                PressSpace();
+            }
+            form_.FormKeyDown(&minus_);
+        }
+        Pause();
+    }
+    void Resume() override
+    {
+        if (started_) {
+            form_.Timer1.SetEnabled(true);
+        } else {
+            PressSpace();
+        }
+    }
+    void Pause() override
+    {
+        form_.Timer1.SetEnabled(false);
+        Log.Break();
+    }
+
+private:
+    void PressSpace()
+    {
+        Log.Break();
+        started_ = true;
+        form_.FormKeyDown(&space_);
+    }
+    void AfterTick()
+    {
+        Log.Tick();
+        if (!form_.Timer1.Enabled()) {
+            ++Restarts;
+            PressSpace();
+        }
+    }
+
+    TForm1 form_;
+    QKeyEvent space_;
+    QKeyEvent minus_;
+    bool started_ = false;
+};
+
+Row MeasureIdle(Runner& Run, Subject& S)
 {
     Run.RunFor(SettleMs);
     winbench::TimerEventCounter Counter(Run.StopTimer());
     qApp->installEventFilter(&Counter);
-    Row R{Subject, "idle", 0, {}, 0, 0, 0, 0};
+    Row R{S.Name(), "idle", 0, {}, 0, 0, 0, 0, 0};
     const Sample From = Sample::Now();
     Run.RunFor(IdleMs);
     const Sample To = Sample::Now();
     qApp->removeEventFilter(&Counter);
-    Finish(R, From, To);
+    Totals T;
+    T.Add(From, To);
+    Finish(R, T, 0);
     R.TimerEvents = Counter.Count();
-    if (Ticker.isActive()) {
+    if (S.Timer().isActive()) {
         R.Setting = "idle (clock on!)";
     }
     return R;
+}
+
+// Each subject runs its share of a setting in Slices turns, one subject at a time.
+void MeasureRunning(Runner& Run, int RunMs, const std::vector<Subject*>& Subjects,
+                    std::vector<Row>& Rows)
+{
+    constexpr int Slices = 5;
+    constexpr std::uint32_t WindowIntervals[] = {1, 32, 128};
+    for (const std::uint32_t Interval : WindowIntervals) {
+        std::vector<Totals> Sum(Subjects.size());
+        for (Subject* S : Subjects) {
+            S->Prepare(S->Name() == "window"
+                           ? Interval
+                           : static_cast<std::uint32_t>(TimerClock::PeriodFor(Interval)));
+            S->Log.Clear();
+            S->Restarts = 0;
+        }
+        for (int Slice = 0; Slice < Slices; ++Slice) {
+            for (std::size_t K = 0; K < Subjects.size(); ++K) {
+                Subject& S = *Subjects[K];
+                S.Resume();
+                const Sample From = Sample::Now();
+                Run.RunFor(RunMs / Slices);
+                const Sample To = Sample::Now();
+                S.Pause();
+                Sum[K].Add(From, To);
+            }
+        }
+        for (std::size_t K = 0; K < Subjects.size(); ++K) {
+            Subject& S = *Subjects[K];
+            const bool IsWindow = S.Name() == "window";
+            Row R{S.Name(),
+                  std::to_string(IsWindow ? Interval
+                                          : static_cast<std::uint32_t>(S.Timer().interval())),
+                  S.Timer().interval(),
+                  winbench::Summarize(S.Log.Gaps()),
+                  0,
+                  -1,
+                  0,
+                  S.Restarts,
+                  0};
+            Finish(R, Sum[K], S.Log.Ticks());
+            Rows.push_back(R);
+        }
+    }
 }
 
 void Print(const std::vector<Row>& Rows)
@@ -161,107 +327,6 @@ void Print(const std::vector<Row>& Rows)
         }
     }
     std::fflush(stdout);
-}
-
-void MeasureBaseline(Runner& Run, int RunMs, std::vector<Row>& Rows, bool Paint)
-{
-    const std::string Subject = Paint ? "bare" : "timer";
-    winbench::BareTicker Bare(Paint);
-    Bare.move(283, 116);
-    Bare.show();
-    Rows.push_back(MeasureIdle(Run, Subject, Bare.Timer()));
-
-    TickLog Log;
-    QObject::connect(&Bare.Timer(), &QTimer::timeout, &Bare, [&Log] { Log.Tick(); });
-    for (const int Target : {16, 32, 128}) {
-        Log.Clear();
-        Bare.Timer().setInterval(Target);
-        Bare.Timer().start();
-        Row R{Subject, std::to_string(Target), Target, {}, 0, -1, 0, 0};
-        const Sample From = Sample::Now();
-        Run.RunFor(RunMs);
-        const Sample To = Sample::Now();
-        Bare.Timer().stop();
-        Finish(R, From, To, Log.Ticks());
-        R.Period = winbench::Summarize(Log.Gaps());
-        Rows.push_back(R);
-    }
-}
-
-// The window under test, driven only through its own key handler.
-class WindowDriver {
-public:
-    WindowDriver()
-        : space_(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, 65, 0x20, 0, QStringLiteral(" ")),
-          minus_(QEvent::KeyPress, Qt::Key_Minus, Qt::KeypadModifier, 82, 0xffad, 0,
-                 QStringLiteral("-"))
-    {
-        form_.show();
-        // Connected after the window's own handler, so it sees the tick's outcome.
-        QObject::connect(&Timer(), &QTimer::timeout, &form_, [this] { AfterTick(); });
-    }
-
-    QTimer& Timer() { return form_.Timer1.Timer(); }
-    duel::TickClock& DuelClock() { return form_.Timer1; }
-    TickLog& Log() { return log_; }
-    std::int64_t Restarts() const { return restarts_; }
-    void ClearRestarts() { restarts_ = 0; }
-
-    void PressSpace()
-    {
-        log_.Break();
-        form_.FormKeyDown(&space_);
-    }
-    // Keypad minus doubles the interval, but only while a game runs.
-    void SlowTo(std::uint32_t Interval)
-    {
-        while (DuelClock().Interval() < Interval) {
-            if (!DuelClock().Enabled()) {
-                PressSpace();
-            }
-            log_.Break();
-            form_.FormKeyDown(&minus_);
-        }
-    }
-
-private:
-    void AfterTick()
-    {
-        log_.Tick();
-        if (!DuelClock().Enabled()) {
-            ++restarts_;
-            PressSpace();
-        }
-    }
-
-    TForm1 form_;
-    QKeyEvent space_;
-    QKeyEvent minus_;
-    TickLog log_;
-    std::int64_t restarts_ = 0;
-};
-
-void MeasureWindow(Runner& Run, int RunMs, std::vector<Row>& Rows)
-{
-    WindowDriver Driver;
-    Rows.push_back(MeasureIdle(Run, "window", Driver.Timer()));
-
-    for (const std::uint32_t Interval : {1U, 32U, 128U}) {
-        Driver.SlowTo(Interval);
-        if (!Driver.DuelClock().Enabled()) {
-            Driver.PressSpace();
-        }
-        Driver.Log().Clear();
-        Driver.ClearRestarts();
-        Row R{"window", std::to_string(Interval), Driver.Timer().interval(), {}, 0, -1, 0, 0};
-        const Sample From = Sample::Now();
-        Run.RunFor(RunMs);
-        const Sample To = Sample::Now();
-        Finish(R, From, To, Driver.Log().Ticks());
-        R.Period = winbench::Summarize(Driver.Log().Gaps());
-        R.Restarts = Driver.Restarts();
-        Rows.push_back(R);
-    }
 }
 
 // The goals: the pace within half a millisecond of the target, no more CPU than the bare
@@ -311,20 +376,29 @@ int main(int argc, char** argv)
                      argv[0]);
         return 2;
     }
-    std::printf("platform %s, %d s a running phase, %d s idle\n",
+    std::printf("platform %s, %d s a running phase in 5 interleaved slices, %d s idle\n",
                 qPrintable(QGuiApplication::platformName()), Seconds, IdleMs / 1000);
 
     Runner Run;
     std::vector<Row> Rows;
+    std::vector<std::unique_ptr<Subject>> Owned;
+    std::vector<Subject*> Subjects;
+    // Each is measured idle on its own screen before the next one is made.
+    const auto Add = [&](std::unique_ptr<Subject> S) {
+        Rows.push_back(MeasureIdle(Run, *S));
+        Subjects.push_back(S.get());
+        Owned.push_back(std::move(S));
+    };
     if (Only.empty() || Only == "timer") {
-        MeasureBaseline(Run, Seconds * 1000, Rows, false);
+        Add(std::make_unique<BareSubject>(false));
     }
     if (Only.empty() || Only == "bare") {
-        MeasureBaseline(Run, Seconds * 1000, Rows, true);
+        Add(std::make_unique<BareSubject>(true));
     }
     if (Only.empty() || Only == "window") {
-        MeasureWindow(Run, Seconds * 1000, Rows);
+        Add(std::make_unique<WindowSubject>());
     }
+    MeasureRunning(Run, Seconds * 1000, Subjects, Rows);
     Print(Rows);
     PrintGoals(Rows);
     return 0;
