@@ -29,6 +29,16 @@ std::uint16_t ByScanCode(quint32 NativeScanCode)
     return 0;
 }
 
+bool IsSteeredByPosition(std::uint16_t VirtualKey)
+{
+    for (const ScanCodeKey& Entry : PhysicalKeys) {
+        if (Entry.VirtualKey == VirtualKey) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::uint16_t KeypadKey(int Key)
 {
     switch (Key) {
@@ -104,7 +114,13 @@ std::uint16_t VirtualKeyFor(int Key, Qt::KeyboardModifiers Modifiers, quint32 Na
     if (const std::uint16_t Physical = ByScanCode(NativeScanCode); Physical != 0) {
         return Physical;
     }
-    return ByKey(Key);
+    const std::uint16_t Code = ByKey(Key);
+    // With a scan code to go by, a W, A, S or D printed on another key (AZERTY's A on the Q
+    // key) is not a steering key: only the physical positions steer.
+    if (NativeScanCode != 0 && IsSteeredByPosition(Code)) {
+        return 0;
+    }
+    return Code;
 }
 
 std::uint16_t VirtualKeyFor(const QKeyEvent& Event)

@@ -62,6 +62,7 @@ TEST_F(DuelTest, OnlySpaceActsOnTheTitleScreenAndAfterAnEnd)
 }
 
 struct SteerCase {
+    const char* Name;
     const char* Keys; // pressed after Space, no tick between
     THeading Red;
     THeading Green;
@@ -80,20 +81,24 @@ TEST_P(SteerTest, TurnsUnlessThatReverses)
     EXPECT_EQ(Game.RedRider.Y, RedStart.Y);
 }
 
-// Red starts heading down, green heading up.
+// Red starts heading down, green heading up. Each key is tested against what the key before it
+// left: two keys between ticks can turn a rider fully about.
 INSTANTIATE_TEST_SUITE_P(
     Keys, SteerTest,
-    ::testing::Values(SteerCase{"<", hdLeft, hdUp}, SteerCase{">", hdRight, hdUp},
-                      SteerCase{"^", hdDown, hdUp}, // reverse refused
-                      SteerCase{"v", hdDown, hdUp}, // current heading
-                      SteerCase{"a", hdDown, hdLeft}, SteerCase{"d", hdDown, hdRight},
-                      SteerCase{"s", hdDown, hdUp}, // reverse refused
-                      SteerCase{"w", hdDown, hdUp},
-                      // Each key is tested against what the key before it left: two keys
-                      // between ticks turn a rider fully about.
-                      SteerCase{"<^", hdUp, hdUp}, SteerCase{"<>", hdLeft, hdUp},
-                      SteerCase{"ds", hdDown, hdDown}, SteerCase{"da", hdDown, hdRight},
-                      SteerCase{"<a>d^w", hdUp, hdUp}));
+    ::testing::Values(SteerCase{"RedLeft", "<", hdLeft, hdUp},
+                      SteerCase{"RedRight", ">", hdRight, hdUp},
+                      SteerCase{"RedReverseRefused", "^", hdDown, hdUp},
+                      SteerCase{"RedCurrentHeading", "v", hdDown, hdUp},
+                      SteerCase{"GreenLeft", "a", hdDown, hdLeft},
+                      SteerCase{"GreenRight", "d", hdDown, hdRight},
+                      SteerCase{"GreenReverseRefused", "s", hdDown, hdUp},
+                      SteerCase{"GreenCurrentHeading", "w", hdDown, hdUp},
+                      SteerCase{"RedFullyAbout", "<^", hdUp, hdUp},
+                      SteerCase{"RedLeftThenReverse", "<>", hdLeft, hdUp},
+                      SteerCase{"GreenFullyAbout", "ds", hdDown, hdDown},
+                      SteerCase{"GreenRightThenReverse", "da", hdDown, hdRight},
+                      SteerCase{"Mixed", "<a>d^w", hdUp, hdUp}),
+    [](const ::testing::TestParamInfo<SteerCase>& Info) { return Info.param.Name; });
 
 TEST_F(DuelTest, TurningFullyAboutRunsIntoTheOwnTrail)
 {

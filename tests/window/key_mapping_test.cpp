@@ -50,6 +50,9 @@ private slots:
         // The physical key decides: on AZERTY the key in W's place says Z.
         QTest::newRow("z in W's place") << int(Qt::Key_Z) << None << 25U << "z" << int(duel::VK_W);
         QTest::newRow("q in A's place") << int(Qt::Key_Q) << None << 38U << "q" << int(duel::VK_A);
+        // ... and a letter W, A, S or D printed on another key does not steer.
+        QTest::newRow("a in Q's place") << int(Qt::Key_A) << None << 24U << "a" << 0;
+        QTest::newRow("w in Z's place") << int(Qt::Key_W) << None << 52U << "w" << 0;
 
         QTest::newRow("w, no scan code") << int(Qt::Key_W) << None << 0U << "w" << int(duel::VK_W);
         QTest::newRow("a, no scan code") << int(Qt::Key_A) << None << 0U << "a" << int(duel::VK_A);
