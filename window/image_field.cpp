@@ -1,8 +1,8 @@
 #include "window/image_field.h"
 
-#include <QFontMetrics>
+#include "window/prerendered_texts.h"
+
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPalette>
 #include <algorithm>
 
@@ -17,12 +17,7 @@ constexpr qsizetype TextCapacity = 64;
 
 QFont ImageField::TextFont()
 {
-    QFont Font(QStringLiteral("DejaVu Sans"));
-    Font.setPixelSize(11);
-    // Antialiased edges would be greys; full hinting evens the letter spacing at this size.
-    Font.setStyleStrategy(QFont::NoAntialias);
-    Font.setHintingPreference(QFont::PreferFullHinting);
-    return Font;
+    return TextMaskFont();
 }
 
 void ImageField::FirstField()
@@ -66,39 +61,42 @@ duel::TColor ImageField::ReadPixel(std::int32_t X, std::int32_t Y) const
 
 void ImageField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
 {
-    FirstField();
+    if (const TextMaskView* Mask = FindPrerenderedText(Utf8)) {
+        PaintMask(X, Y, *Mask);
+    } else {
+        WriteTextWithFont(X, Y, Utf8);
+    }
+}
+
+void ImageField::WriteTextWithFont(std::int32_t X, std::int32_t Y, std::string_view Utf8)
+{
     if (!font_) {
         font_ = TextFont();
         text_.reserve(TextCapacity);
     }
-
     text_.resize(static_cast<qsizetype>(Utf8.size()));
     const QChar* End = decoder_.appendToBuffer(
         text_.data(), QByteArrayView(Utf8.data(), static_cast<qsizetype>(Utf8.size())));
     text_.truncate(End - text_.constData());
 
-    const QFontMetrics Metrics(*font_);
-    const std::int64_t Width = Metrics.horizontalAdvance(text_);
-    const std::int64_t Height = Metrics.height();
+    const TextMask Mask = RenderTextMask(*font_, text_);
+    PaintMask(X, Y, Mask.View());
+}
+
+void ImageField::PaintMask(std::int32_t X, std::int32_t Y, const TextMaskView& Mask)
+{
+    FirstField();
     // 64-bit first: a box far outside the field must not overflow on its way to a QRect.
-    if (X >= duel::FieldSize || Y >= duel::FieldSize || X + Width <= 0 || Y + Height <= 0) {
+    if (X >= duel::FieldSize || Y >= duel::FieldSize || std::int64_t{X} + Mask.Width <= 0 ||
+        std::int64_t{Y} + Mask.Height <= 0) {
         return;
     }
-    const QRect Box(X, Y, static_cast<int>(Width), static_cast<int>(Height));
 
     QColor Pen = QGuiApplication::palette().color(QPalette::WindowText);
     // A colour scheme whose text colour is a rider's colour would turn text into a wall.
     if (duel::IsTrail(ToTColor(Pen.rgb()))) {
         Pen = Qt::black;
     }
-
-    QPainter Painter(&image_);
-    Painter.setClipRect(Box);
-    Painter.fillRect(Box, QColor::fromRgb(ToQRgb(duel::clWhite)));
-    Painter.setFont(*font_);
-    Painter.setPen(Pen);
-    Painter.drawText(X, Y + Metrics.ascent(), text_);
-    Painter.end();
-
-    Changed(Box & FieldRect);
+    PaintTextMask(image_, X, Y, Mask, ToQRgb(duel::clWhite), Pen.rgb());
+    Changed(QRect(X, Y, Mask.Width, Mask.Height) & FieldRect);
 }

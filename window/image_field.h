@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duel/field_canvas.h"
+#include "window/text_mask.h"
 
 #include <QFont>
 #include <QImage>
@@ -14,7 +15,8 @@
 #include <string_view>
 
 // The field on a real raster: a 290 by 290 QImage the window shows as it is. Pixel work needs
-// no QApplication; text needs a QGuiApplication for its font.
+// no QApplication; the program's own texts come rendered with the build and need none either,
+// any other text needs a QGuiApplication for its font.
 class ImageField final : public duel::FieldCanvas {
 public:
     // Called with the rectangle of the field that each change touched.
@@ -37,6 +39,8 @@ public:
 
     // The text font: small, proportional, with Cyrillic, and with no grey edge pixels.
     static QFont TextFont();
+    // Writes any text through the font, as texts that were not rendered with the build are.
+    void WriteTextWithFont(std::int32_t X, std::int32_t Y, std::string_view Utf8);
 
     static constexpr QRgb ToQRgb(duel::TColor Color)
     {
@@ -48,6 +52,7 @@ public:
     }
 
 private:
+    void PaintMask(std::int32_t X, std::int32_t Y, const TextMaskView& Mask);
     void Changed(const QRect& Area)
     {
         if (changed_) {
@@ -58,7 +63,7 @@ private:
     QImage image_;
     ChangeHook changed_;
 
-    // Made on the first text and reused, so a game's end builds no font and no string.
+    // Made on the first text that needs them and reused.
     std::optional<QFont> font_;
     QStringDecoder decoder_{QStringDecoder::Utf8};
     QString text_;

@@ -5,8 +5,8 @@
 #include "window/title_screen.h"
 
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 TForm1::TForm1(QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -31,10 +31,6 @@ TForm1::TForm1(QWidget* Parent)
     ScrollBox->viewport()->setBackgroundRole(QPalette::Button);
     ScrollBox->viewport()->setAutoFillBackground(true);
     ScrollBox->setWidget(Sheet);
-
-    auto* Layout = new QVBoxLayout(this);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    Layout->addWidget(ScrollBox);
 
     move(StoredLeft, StoredTop);
     resize(StoredClientWidth, StoredClientHeight);
@@ -75,4 +71,12 @@ void TForm1::Timer1Timer()
 void TForm1::keyPressEvent(QKeyEvent* Event)
 {
     FormKeyDown(Event);
+}
+
+// The scroll area fills the client area. Placed by hand rather than by a layout, which would
+// ask the scroll area for its size hint and so load a font before the first paint.
+void TForm1::resizeEvent(QResizeEvent* Event)
+{
+    ScrollBox->setGeometry(rect());
+    QWidget::resizeEvent(Event);
 }

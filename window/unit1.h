@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QKeyEvent;
+class QResizeEvent;
 class QScrollArea;
 
 // The main window: the field in a scroll area, the clock, and the duel they drive.
@@ -38,4 +39,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 };

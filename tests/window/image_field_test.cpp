@@ -1,12 +1,20 @@
+#include "duel/texts.h"
 #include "text_pixels.h"
 #include "window/image_field.h"
+#include "window/prerendered_texts.h"
+#include "window/title_screen.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
 #include <QTest>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -22,6 +30,42 @@ void FillField(ImageField& Field, duel::TColor Color)
             Field.PaintPixel(X, Y, Color);
         }
     }
+}
+
+// The program's own texts, which the field shows from masks rendered with the build.
+constexpr std::array<std::string_view, 5> OwnTexts{TitleText, StartPromptText, duel::GreenWinsText,
+                                                   duel::RedWinsText, duel::PlayAgainText};
+
+// A text drawn by the font straight onto the field, clipped to its box: how the field's texts
+// must look whichever way they are painted.
+QImage DrawnByTheFont(QImage Image, std::int32_t X, std::int32_t Y, const QString& Text)
+{
+    const QFont Font = ImageField::TextFont();
+    const QFontMetrics Metrics(Font);
+    const QRect Box(X, Y, Metrics.horizontalAdvance(Text), Metrics.height());
+    QPainter Painter(&Image);
+    Painter.setClipRect(Box);
+    Painter.fillRect(Box, Qt::white);
+    Painter.setFont(Font);
+    Painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
+    Painter.drawText(X, Y + Metrics.ascent(), Text);
+    return Image;
+}
+
+QString FirstDifference(const QImage& Actual, const QImage& Expected)
+{
+    for (int Y = 0; Y < Expected.height(); ++Y) {
+        for (int X = 0; X < Expected.width(); ++X) {
+            if (Actual.pixel(X, Y) != Expected.pixel(X, Y)) {
+                return QStringLiteral("first difference at %1,%2: %3 instead of %4")
+                    .arg(X)
+                    .arg(Y)
+                    .arg(Actual.pixel(X, Y), 8, 16)
+                    .arg(Expected.pixel(X, Y), 8, 16);
+            }
+        }
+    }
+    return QStringLiteral("images differ in size or format");
 }
 
 } // namespace
@@ -196,6 +240,69 @@ private slots:
         const QImage Once = Field.Image().copy();
         Field.WriteText(X, Y, Utf8);
         QCOMPARE(Field.Image(), Once);
+    }
+
+    void FindsExactlyTheProgramsOwnTextsPrerendered()
+    {
+        for (const std::string_view Text : OwnTexts) {
+            QVERIFY2(FindPrerenderedText(Text) != nullptr, Text.data());
+        }
+        QCOMPARE(PrerenderedTexts().size(), OwnTexts.size());
+        QVERIFY(FindPrerenderedText("ИГРА") == nullptr);
+        QVERIFY(FindPrerenderedText("") == nullptr);
+        QVERIFY(FindPrerenderedText(TitleText.substr(0, TitleText.size() - 1)) == nullptr);
+    }
+
+    // Every text, at places inside the field and cut off by each edge and corner, written
+    // from its prerendered mask and through the font, is pixel for pixel what the font draws.
+    void TextsLookExactlyAsTheFontDrawsThem_data()
+    {
+        QTest::addColumn<std::int32_t>("X");
+        QTest::addColumn<std::int32_t>("Y");
+        QTest::addColumn<QString>("Text");
+        struct Place {
+            const char* Name;
+            std::int32_t X;
+            std::int32_t Y;
+        };
+        constexpr Place Places[] = {
+            {"inside", 50, 145},        {"at the origin", 0, 0},     {"odd column", 7, 31},
+            {"cut left", -37, 100},     {"cut right", 201, 100},     {"cut top", 20, -6},
+            {"cut bottom", 20, 283},    {"cut top left", -3, -11},   {"cut bottom right", 285, 288},
+            {"off the left", -400, 10}, {"off the bottom", 10, 290},
+        };
+        std::vector<QString> Texts;
+        for (const std::string_view Text : OwnTexts) {
+            Texts.push_back(QString::fromUtf8(Text.data(), qsizetype(Text.size())));
+        }
+        // Not prerendered: goes through the font either way.
+        Texts.push_back(QStringLiteral("ИГРА"));
+        for (const QString& Text : Texts) {
+            for (const Place& P : Places) {
+                QTest::addRow("%s, %s", qPrintable(Text.left(8)), P.Name) << P.X << P.Y << Text;
+            }
+        }
+    }
+
+    void TextsLookExactlyAsTheFontDrawsThem()
+    {
+        QFETCH(std::int32_t, X);
+        QFETCH(std::int32_t, Y);
+        QFETCH(QString, Text);
+        const std::string Utf8 = Text.toStdString();
+
+        ImageField Field;
+        FillField(Field, duel::clGreen);
+        const QImage Expected = DrawnByTheFont(Field.Image(), X, Y, Text);
+
+        Field.WriteText(X, Y, Utf8);
+        QVERIFY2(Field.Image() == Expected, qPrintable(FirstDifference(Field.Image(), Expected)));
+
+        ImageField ThroughTheFont;
+        FillField(ThroughTheFont, duel::clGreen);
+        ThroughTheFont.WriteTextWithFont(X, Y, Utf8);
+        QVERIFY2(ThroughTheFont.Image() == Expected,
+                 qPrintable(FirstDifference(ThroughTheFont.Image(), Expected)));
     }
 
     // A copy of the image is a snapshot: later paints do not reach it.
