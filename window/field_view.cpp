@@ -6,7 +6,23 @@
 FieldView::FieldView(QWidget* Parent) : QWidget(Parent)
 {
     setFixedSize(duel::FieldSize, duel::FieldSize);
-    canvas_.SetChangeHook([this](const QRect& Area) { update(Area); });
+    canvas_.SetChangeHook([this](const QRect& Area) {
+        if (batching_) {
+            batch_ += Area;
+        } else {
+            update(Area);
+        }
+    });
+}
+
+void FieldView::EndBatch()
+{
+    batching_ = false;
+    if (!batch_.isEmpty()) {
+        // Painted right here rather than through a queued update: a round trip less a frame.
+        repaint(batch_);
+        batch_ = QRegion();
+    }
 }
 
 void FieldView::paintEvent(QPaintEvent* Event)

@@ -65,6 +65,7 @@ void TForm1::FormKeyDown(QKeyEvent* Key)
 
 void TForm1::Timer1Timer()
 {
+    const FieldView::PaintBatch Batch(*Image1);
     Game.Tick();
 }
 

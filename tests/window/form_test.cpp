@@ -87,12 +87,14 @@ void Play(TForm1& Form, duel::Duel& Reference, const duel::TickClock& ReferenceC
 class PaintRecorder : public QObject {
 public:
     std::vector<QRect> Rects;
+    std::vector<QRegion> Regions;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
         if (Event->type() == QEvent::Paint) {
             Rects.push_back(static_cast<QPaintEvent*>(Event)->rect());
+            Regions.push_back(static_cast<QPaintEvent*>(Event)->region());
         }
         return QObject::eventFilter(Watched, Event);
     }
@@ -236,6 +238,30 @@ private slots:
         Form.Image1->Canvas().PaintPixel(40, 70, duel::clRed);
         QTRY_VERIFY(!Recorder.Rects.empty());
         QCOMPARE(Recorder.Rects.front(), QRect(40, 70, 1, 1));
+    }
+
+    // A tick's two new pixels reach the screen during the tick, in one paint of just them,
+    // and leave nothing queued behind.
+    void ATickPaintsJustItsPixelsAtOnce()
+    {
+        TForm1 Form;
+        Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form));
+        QKeyEvent Space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        Form.FormKeyDown(&Space);
+        // Ticks come from here only.
+        Form.Timer1.Timer().stop();
+        QCoreApplication::processEvents();
+        PaintRecorder Recorder;
+        Form.Image1->installEventFilter(&Recorder);
+
+        Form.Timer1Timer();
+        QCOMPARE(Recorder.Regions.size(), std::size_t{1});
+        const QRegion Expected = QRegion(Form.Game.RedRider.X, Form.Game.RedRider.Y, 1, 1) +
+                                 QRegion(Form.Game.GreenRider.X, Form.Game.GreenRider.Y, 1, 1);
+        QCOMPARE(Recorder.Regions.front(), Expected);
+        QCoreApplication::processEvents();
+        QCOMPARE(Recorder.Regions.size(), std::size_t{1});
     }
 
     void ScrollBarsBelowTheFieldAndMargin_data()
