@@ -1,39 +1,6 @@
-#include "window/no_display.h"
-#include "window/unit1.h"
-
-#include <QApplication>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QPixmap>
-#include <optional>
-
-#ifdef ZORVENI_HAVE_ICON
-#include "window/main_icon.h"
-#endif
+#include "window/program_start.h"
 
 int main(int argc, char* argv[])
 {
-    // Whole scale factors only, so a one-pixel trail stays a crisp square of pixels.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
-
-    std::optional<NoDisplayExit> NoDisplay(std::in_place);
-    QApplication Application(argc, argv);
-    NoDisplay.reset();
-
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Зорвени"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ZORVENI_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorveni.Zorveni"));
-#ifdef ZORVENI_HAVE_ICON
-    QIcon Icon;
-    const QImage MainIcon = MakeMainIcon();
-    Icon.addPixmap(QPixmap::fromImage(MainIcon));
-    // A sharp double size for scaled screens, instead of a blurred stretch.
-    Icon.addPixmap(QPixmap::fromImage(ScaleByWholeFactor(MainIcon, 2)));
-    QGuiApplication::setWindowIcon(Icon);
-#endif
-
-    TForm1 Form1;
-    Form1.show();
-    return QApplication::exec();
+    return RunProgram(argc, argv);
 }

@@ -1,0 +1,44 @@
+#include "window/program_start.h"
+
+#include "window/no_display.h"
+#include "window/unit1.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <optional>
+
+#ifdef ZORVENI_HAVE_ICON
+#include "window/main_icon.h"
+#endif
+
+int RunProgram(int& argc, char** argv, const std::function<void(TForm1&)>& BeforeShow)
+{
+    // Whole scale factors only, so a one-pixel trail stays a crisp square of pixels.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+
+    std::optional<NoDisplayExit> NoDisplay(std::in_place);
+    QApplication Application(argc, argv);
+    NoDisplay.reset();
+
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Зорвени"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZORVENI_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorveni.Zorveni"));
+#ifdef ZORVENI_HAVE_ICON
+    QIcon Icon;
+    const QImage MainIcon = MakeMainIcon();
+    Icon.addPixmap(QPixmap::fromImage(MainIcon));
+    // A sharp double size for scaled screens, instead of a blurred stretch.
+    Icon.addPixmap(QPixmap::fromImage(ScaleByWholeFactor(MainIcon, 2)));
+    QGuiApplication::setWindowIcon(Icon);
+#endif
+
+    TForm1 Form1;
+    if (BeforeShow) {
+        BeforeShow(Form1);
+    }
+    Form1.show();
+    return QApplication::exec();
+}

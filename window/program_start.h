@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+class TForm1;
+
+// The whole program: the application with its name, version and icon, the main window, and
+// the event loop until the window closes. BeforeShow, when given, sees the window made but not
+// yet shown (a benchmark hooks in there). Takes no options of its own from argc/argv.
+int RunProgram(int& argc, char** argv, const std::function<void(TForm1&)>& BeforeShow = {});
