@@ -109,7 +109,17 @@ def run_storm(s, storm, seconds, stats, label):
     t_end = time.monotonic() + seconds
     next_look = time.monotonic() + 2.0
     while time.monotonic() < t_end:
-        s.xdotool(storm.chunk(), timeout=60)
+        chunk = storm.chunk()
+        try:
+            s.xdotool(chunk, timeout=60)
+        except Failure as failure:
+            # xdotool itself now and then refuses a long chain on a loaded machine; that is the
+            # harness, not the program, as long as the program lives. Many refusals are not.
+            s.check_alive()
+            stats["xdotool_failures"] = stats.get("xdotool_failures", 0) + 1
+            log("xdotool refused a chunk (%s): %s" % (failure, " ".join(chunk)))
+            if stats["xdotool_failures"] > 3:
+                raise
         s.check_alive()
         rss = s.rss_kb()
         stats["rss_max"] = max(stats.get("rss_max", 0), rss)
