@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Measures the figures in the README's Performance section again: the engine benchmarks, the
+# real window's pace, CPU and start-up under Xvfb. With --long also the 10-minute soak and the
+# long fuzzing run (10 million executions), which take about an hour more.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+bash bench/run-engine-bench.sh build/release
+bash bench/window/run-window-bench.sh --build-dir build/release
+
+if [[ ${1:-} == --long ]]; then
+    export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+    chmod 700 "$XDG_RUNTIME_DIR"
+    python3 tests/e2e/soak_test.py build/release/window/zorveni 600 --warmup 20
+
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz --target duel_fuzz
+    corpus=$(mktemp -d)
+    cp fuzz/corpus/* "$corpus"/
+    ./build/fuzz/fuzz/duel_fuzz -runs=10000000 -max_len=128 -print_final_stats=1 "$corpus"
+fi
