@@ -1,5 +1,7 @@
 #pragma once
 
+#include "duel/colors.h"
+
 #include <cstdint>
 
 namespace duel {
@@ -38,6 +40,37 @@ constexpr std::int32_t StepBy(std::int32_t Value, std::int32_t Delta)
 }
 
 // One step by the rider's heading, with the probe worked out before the side edges wrap.
-void MoveRider(TRider& Rider);
+// Defined here so that the tick inlines it.
+constexpr void MoveRider(TRider& Rider)
+{
+    switch (Rider.Heading) {
+    case hdUp:
+        Rider.Y = StepBy(Rider.Y, -1);
+        Rider.AheadY = StepBy(Rider.Y, -1);
+        Rider.AheadX = Rider.X;
+        break;
+    case hdLeft:
+        Rider.X = StepBy(Rider.X, -1);
+        Rider.AheadX = StepBy(Rider.X, -1);
+        Rider.AheadY = Rider.Y;
+        if (Rider.X == -1) {
+            Rider.X = WrapColumn;
+        }
+        break;
+    case hdDown:
+        Rider.Y = StepBy(Rider.Y, 1);
+        Rider.AheadY = StepBy(Rider.Y, 1);
+        Rider.AheadX = Rider.X;
+        break;
+    case hdRight:
+        Rider.X = StepBy(Rider.X, 1);
+        Rider.AheadX = StepBy(Rider.X, 1);
+        Rider.AheadY = Rider.Y;
+        if (Rider.X == WrapColumn + 1) {
+            Rider.X = 0;
+        }
+        break;
+    }
+}
 
 } // namespace duel

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr QRect FieldRect{0, 0, duel::FieldSize, duel::FieldSize};
+// Format_RGB32 rows of 290 pixels need no padding.
+constexpr qsizetype RowBytes = qsizetype{duel::FieldSize} * qsizetype{sizeof(QRgb)};
 
 // The longest text the duel writes is well under this; longer ones just grow the buffer.
 constexpr qsizetype TextCapacity = 64;
@@ -22,7 +24,7 @@ QFont ImageField::TextFont()
 
 void ImageField::FirstField()
 {
-    if (image_.isNull()) {
+    if (rows_ == nullptr) {
         NewBlankField();
     }
 }
@@ -33,6 +35,8 @@ void ImageField::NewBlankField()
         image_ = QImage(duel::FieldSize, duel::FieldSize, QImage::Format_RGB32);
     }
     image_.fill(ToQRgb(duel::clWhite));
+    Q_ASSERT(image_.bytesPerLine() == RowBytes);
+    rows_ = image_.constBits();
     Changed(FieldRect);
 }
 
@@ -43,7 +47,9 @@ void ImageField::PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color)
     }
     FirstField();
     // Row access: no per-pixel format conversion, and a copy someone holds stays as it was.
-    reinterpret_cast<QRgb*>(image_.scanLine(Y))[X] = ToQRgb(Color);
+    uchar* Row = image_.scanLine(Y);
+    reinterpret_cast<QRgb*>(Row)[X] = ToQRgb(Color);
+    rows_ = Row - Y * RowBytes;
     Changed(QRect(X, Y, 1, 1));
 }
 
@@ -53,10 +59,10 @@ duel::TColor ImageField::ReadPixel(std::int32_t X, std::int32_t Y) const
         return duel::CLR_INVALID;
     }
     // Before the first field exists, every pixel of it would be white.
-    if (image_.isNull()) {
+    if (rows_ == nullptr) {
         return duel::clWhite;
     }
-    return ToTColor(reinterpret_cast<const QRgb*>(image_.constScanLine(Y))[X]);
+    return ToTColor(reinterpret_cast<const QRgb*>(rows_ + Y * RowBytes)[X]);
 }
 
 void ImageField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
@@ -98,5 +104,6 @@ void ImageField::PaintMask(std::int32_t X, std::int32_t Y, const TextMaskView& M
         Pen = Qt::black;
     }
     PaintTextMask(image_, X, Y, Mask, ToQRgb(duel::clWhite), Pen.rgb());
+    rows_ = image_.constBits();
     Changed(QRect(X, Y, Mask.Width, Mask.Height) & FieldRect);
 }

@@ -61,6 +61,9 @@ private:
     }
 
     QImage image_;
+    // The image's rows as last written: reads go straight to them. Every write goes through
+    // QImage (which detaches from any copy someone holds) and then refreshes this.
+    const uchar* rows_ = nullptr;
     ChangeHook changed_;
 
     // Made on the first text that needs them and reused.
