@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
 
 namespace duel {
@@ -67,6 +68,11 @@ struct SteerCase {
     THeading Red;
     THeading Green;
 };
+
+void PrintTo(const SteerCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class SteerTest : public DuelTest, public ::testing::WithParamInterface<SteerCase> {};
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ std::vector<TColor> Snapshot(const MemoryField& Field)
 struct Position {
     std::int32_t X, Y;
 };
+
+void PrintTo(const Position& P, std::ostream* Out)
+{
+    *Out << P.X << ", " << P.Y;
+}
 
 class OutsideField : public ::testing::TestWithParam<Position> {};
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 
 namespace duel {
 namespace {
@@ -16,6 +17,11 @@ struct MoveCase {
     TRider Before;
     TRider After;
 };
+
+void PrintTo(const MoveCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class MoveRiderTest : public ::testing::TestWithParam<MoveCase> {};
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,12 @@ struct GoalCase {
     int Ticks;
     std::vector<TextRun> Result;
 };
+
+// Named in test listings by its name rather than its bytes.
+void PrintTo(const GoalCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class GoalTest : public TickTest, public ::testing::WithParamInterface<GoalCase> {};
 
