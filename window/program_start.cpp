@@ -1,5 +1,6 @@
 #include "window/program_start.h"
 
+#include "window/main_icon.h"
 #include "window/no_display.h"
 #include "window/unit1.h"
 
@@ -8,10 +9,6 @@
 #include <QIcon>
 #include <QPixmap>
 #include <optional>
-
-#ifdef ZORVENI_HAVE_ICON
-#include "window/main_icon.h"
-#endif
 
 int RunProgram(int& argc, char** argv, const std::function<void(TForm1&)>& BeforeShow)
 {
@@ -26,14 +23,12 @@ int RunProgram(int& argc, char** argv, const std::function<void(TForm1&)>& Befor
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Зорвени"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORVENI_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorveni.Zorveni"));
-#ifdef ZORVENI_HAVE_ICON
     QIcon Icon;
     const QImage MainIcon = MakeMainIcon();
     Icon.addPixmap(QPixmap::fromImage(MainIcon));
     // A sharp double size for scaled screens, instead of a blurred stretch.
     Icon.addPixmap(QPixmap::fromImage(ScaleByWholeFactor(MainIcon, 2)));
     QGuiApplication::setWindowIcon(Icon);
-#endif
 
     TForm1 Form1;
     if (BeforeShow) {
