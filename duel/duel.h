@@ -2,6 +2,7 @@
 
 // Everything of the rules, in one include.
 #include "duel/colors.h"
+#include "duel/field.h"
 #include "duel/field_canvas.h"
 #include "duel/game.h"
 #include "duel/key_codes.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duel/colors.h"
+#include "duel/field.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "duel/colors.h"
+#include "duel/field.h"
 
 #include <cstdint>
 
@@ -19,6 +19,8 @@ struct TRider {
     THeading Heading;
     // The probe: the pixel one step beyond the head, set by each move.
     std::int32_t AheadX, AheadY;
+
+    friend constexpr bool operator==(const TRider&, const TRider&) = default;
 };
 
 constexpr THeading Opposite(THeading Heading)
