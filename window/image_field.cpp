@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace {
@@ -80,9 +81,12 @@ void ImageField::WriteTextWithFont(std::int32_t X, std::int32_t Y, std::string_v
         font_ = TextFont();
         text_.reserve(TextCapacity);
     }
-    text_.resize(static_cast<qsizetype>(Utf8.size()));
-    const QChar* End = decoder_.appendToBuffer(
-        text_.data(), QByteArrayView(Utf8.data(), static_cast<qsizetype>(Utf8.size())));
+    // Each text is decoded on its own: a cut sequence at its end becomes a replacement
+    // character of its own and nothing of it reaches the next text.
+    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QByteArrayView Bytes(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
+    text_.resize(Decoder.requiredSpace(Bytes.size()));
+    const QChar* End = Decoder.appendToBuffer(text_.data(), Bytes);
     text_.truncate(End - text_.constData());
 
     const TextMask Mask = RenderTextMask(*font_, text_);

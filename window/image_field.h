@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QRgb>
 #include <QString>
-#include <QStringDecoder>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -68,6 +67,5 @@ private:
 
     // Made on the first text that needs them and reused.
     std::optional<QFont> font_;
-    QStringDecoder decoder_{QStringDecoder::Utf8};
     QString text_;
 };

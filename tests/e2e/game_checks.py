@@ -1,17 +1,14 @@
 """Checks on the field that both the play test and the soak make."""
 
-import time
-
 from field import (GREEN, GREEN_START, RED, RED_START, RESULT_BOX, TITLE_BOXES, Trail, WHITE,
                    inside)
 from xsession import Failure, log
 
 # Keypad minus doubles the interval from 1 ms; ten presses reach 1024, the slowest.
 PRESSES_TO_SLOWEST = 10
+SLOWEST = ("KP_Subtract",) * PRESSES_TO_SLOWEST
 
-
-def only_start_pixels(field):
-    return field.painted() == {RED_START: RED, GREEN_START: GREEN}
+TICK_WAIT = 60  # seconds a few ticks may take on a loaded machine, sanitizers included
 
 
 def describe_painted(field, limit=12):
@@ -46,28 +43,6 @@ def has_result(field):
     return any(c not in (RED, GREEN, WHITE) for c in field.painted(RESULT_BOX).values())
 
 
-def restart_slowly(session, timeout=20):
-    """Space on a clock just re-armed at its slowest interval (1024 ms), and the field must
-    show exactly the two start pixels before the first tick. A game must be running at a
-    known-slow interval already; the keypad plus-then-minus re-arms the clock with a full
-    period, which gives about a second to read the field back. A loaded machine may miss
-    that second, so several tries are allowed."""
-    for attempt in range(1, 6):
-        t0 = time.monotonic()
-        session.keys("KP_Add", "KP_Subtract", "space")
-        try:
-            field = session.wait_for("exactly the two start pixels", only_start_pixels,
-                                     timeout=1.0, describe=describe_painted)
-            log("restart: exactly the two start pixels, %.2f s after the keys"
-                % (time.monotonic() - t0))
-            return field
-        except Failure as err:
-            last = err
-            log("restart attempt %d missed the start pixels: %s" % (attempt, err))
-    raise Failure("after Space the field never showed exactly the two start pixels "
-                  "(red %s, green %s): %s" % (RED_START, GREEN_START, last))
-
-
 def trails(field):
     return Trail(field, RED, RED_START), Trail(field, GREEN, GREEN_START)
 
@@ -78,16 +53,67 @@ def check_clean(trail):
             "red" if trail.colour == RED else "green", trail.describe()))
 
 
-def wait_straight(session, length, timeout=60):
-    """Both riders run straight from their starts (red down, green up) for length pixels:
-    proves that no steering key is held down."""
-    def ok(field):
-        red, green = trails(field)
-        for t, d in ((red, "down"), (green, "up")):
-            check_clean(t)
-            if t.directions() not in ([], [d]):
-                raise Failure("rider turned without a key: %s" % t.describe())
-        return len(red.path) > length and len(green.path) > length
+def straight_trails(field):
+    """The two trails if they are all the field shows and each runs straight from its start
+    (red down, green up); None otherwise."""
+    red, green = trails(field)
+    for t, d in ((red, "down"), (green, "up")):
+        if not t.path or t.stray or t.branched or t.directions() not in ([], [d]):
+            return None
+    if len(field.painted()) != len(red.path) + len(green.path):
+        return None
+    return red, green
 
-    return session.wait_for("straight trails of %d px" % length, ok, timeout,
-                            describe=lambda f: "; ".join(t.describe() for t in trails(f)))
+
+def is_new_game(field):
+    """A game Space just started and nobody steered: the two start pixels and straight trails
+    of equal length grown from them, and nothing else. Any length: how many ticks passed
+    before the screenshot does not matter."""
+    found = straight_trails(field)
+    return found is not None and len(found[0].path) == len(found[1].path)
+
+
+def describe_trails(field):
+    return "; ".join(t.describe() for t in trails(field)) + "; " + describe_painted(field)
+
+
+def new_game(session, before=(), after=()):
+    """Presses the keys before, Space and the keys after, and waits for the new game's field.
+    The field on screen must show something no new game shows (a text, a turn): until the
+    program has handled the keys the screen still shows the old field, and only this way can
+    the new game not be mistaken for it."""
+    old = session.capture()
+    if is_new_game(old):
+        raise Failure("the field already looks like a new game, so the next one could not "
+                      "be told from it: %s" % describe_trails(old))
+    session.keys(*before, "space", *after)
+    field = session.wait_for("a new game: only straight trails of equal length from the start "
+                             "pixels", is_new_game, TICK_WAIT, describe=describe_trails)
+    log("new game: %s" % describe_trails(field))
+    return field
+
+
+def restart(session, lead_in=(), before=()):
+    """Space in a running game that nobody has steered (the keys lead_in may start one): red
+    turns left first, so that the old field shows a turn, then the keys before and Space.
+    Returns the new game's field."""
+    def turned(field):
+        red, green = trails(field)
+        return (red.directions() in (["left"], ["down", "left"]) and not red.stray
+                and green.directions() in ([], ["up"]) and not green.stray
+                and len(field.painted()) == len(red.path) + len(green.path))
+
+    session.keys(*lead_in, "Left")
+    session.wait_for("red's turn to the left", turned, TICK_WAIT, describe=describe_trails)
+    return new_game(session, before)
+
+
+def wait_straight(session, length, timeout=TICK_WAIT):
+    """Both riders run straight from their starts (red down, green up) for more than length
+    pixels, with nothing else on the field: proves that no steering key is held down."""
+    def ok(field):
+        found = straight_trails(field)
+        return found is not None and min(len(t.path) for t in found) > length
+
+    return session.wait_for("straight trails of more than %d px" % length, ok, timeout,
+                            describe=describe_trails)

@@ -8,12 +8,12 @@ screen DPI a desktop publishes, including fractional ones. At every one of them 
 pixel a square block of identical screen pixels (hard edges, nothing blended), the client
 area exactly that factor times the one at scale 1, the field exactly 8 field pixels in from
 the client area's corner, the title screen the same picture as at scale 1, and after Space the
-red start pixel one block of pure red with white around it.
+red start pixel one block of pure red, white around it but where its trail goes on.
 Exits 0 on success, 1 on a failed check.
 """
 
 from field import OFFSET, RED, RED_START, SIZE, WHITE, Field, parse_ppm
-from game_checks import PRESSES_TO_SLOWEST, describe_painted, has_title, restart_slowly
+from game_checks import SLOWEST, describe_painted, has_title, new_game, trails
 from xsession import Failure, Session, exit_with, log
 
 # (how the scale reaches Qt, the whole factor the window must come out at). A desktop gives
@@ -116,8 +116,9 @@ def check_frame(width, height, raster, factor):
             corner, corner, px(corner, corner)))
 
 
-def check_red_start_block(width, raster, factor):
-    """The red start pixel: one factor-by-factor block of pure red, white on every side."""
+def check_red_start_block(width, raster, factor, below):
+    """The red start pixel: one factor-by-factor block of pure red, white on every side but
+    below, where red's trail may go on: below is that field pixel's colour."""
     row_len = width * 3
     x0 = (OFFSET + RED_START[0]) * factor
     y0 = (OFFSET + RED_START[1]) * factor
@@ -129,7 +130,8 @@ def check_red_start_block(width, raster, factor):
     for y in range(y0 - factor, y0 + 2 * factor):
         for x in range(x0 - factor, x0 + 2 * factor):
             inside = x0 <= x < x0 + factor and y0 <= y < y0 + factor
-            want = RED if inside else WHITE
+            under = x0 <= x < x0 + factor and y >= y0 + factor
+            want = RED if inside else below if under else WHITE
             if px(x, y) != want:
                 raise Failure("screen pixel (%d, %d) is %s, expected %s around the red start "
                               "block at (%d, %d)" % (x, y, px(x, y), want, x0, y0))
@@ -145,11 +147,11 @@ def run_at(binary, settings, factor):
         size = s.client_size()
         title = field
 
-        # Slowest interval, then a restart that shows only the two start pixels.
-        s.keys("space", *["KP_Subtract"] * PRESSES_TO_SLOWEST, delay_ms=10)
-        restart_slowly(s)
+        # A new game at the slowest interval: only the two straight trails.
+        field = new_game(s, after=SLOWEST)
         width, height, raster = s.last_raw
-        check_red_start_block(width, raster, factor)
+        check_red_start_block(width, raster, factor,
+                              RED if len(trails(field)[0].path) > 1 else WHITE)
         check_blocks(width, height, raster, factor)
         return size, title
 

@@ -14,8 +14,8 @@ import sys
 import time
 
 from field import RESULT_BOX, inside
-from game_checks import (PRESSES_TO_SLOWEST, check_clean, check_title, describe_painted,
-                         has_result, has_title, restart_slowly, trails, wait_straight)
+from game_checks import (SLOWEST, TICK_WAIT, check_clean, check_title, describe_painted,
+                         has_result, has_title, new_game, restart, trails, wait_straight)
 from xsession import Failure, Session, exit_with, log
 
 # Green's keys by physical position (W A S D) in each layout, as xdotool keysyms. Under a
@@ -43,9 +43,6 @@ GREEN_ROUTE = [
     ("down", lambda h, turn: h[1] >= turn[1] + 5),
 ]
 
-TICK_WAIT = 60  # seconds a few ticks may take on a loaded machine, sanitizers included
-
-
 def title_screen(s):
     field = s.wait_for("the title screen", has_title, TICK_WAIT, describe=describe_painted)
     check_title(field)
@@ -61,9 +58,9 @@ def title_screen(s):
 
 
 def start_and_slow_down(s):
-    # Space, then keypad minus up to the slowest interval while the game runs.
-    s.keys("space", *["KP_Subtract"] * PRESSES_TO_SLOWEST, delay_ms=10)
-    restart_slowly(s)
+    # Space, then keypad minus up to the slowest interval while the game runs; Space again.
+    new_game(s, after=SLOWEST)
+    restart(s)
 
 
 def steer(s, layout):
@@ -104,55 +101,63 @@ def steer(s, layout):
         log("%s: red %s, green %s" % (layout, red.runs(), green.runs()))
 
 
-def red_rate(s, seconds):
-    """Red's growth in pixels a second over a stretch of wall time."""
-    f0 = s.capture()
+def red_growth(s, seconds):
+    """Red's growth over a stretch of wall time, and the longest time that can lie between the
+    two screenshots it is counted on."""
     t0 = time.monotonic()
+    f0 = s.capture()
     time.sleep(seconds)
     f1 = s.capture()
-    t1 = time.monotonic()
-    n0, n1 = len(trails(f0)[0].path), len(trails(f1)[0].path)
-    return (n1 - n0) / (t1 - t0)
+    longest = time.monotonic() - t0
+    return len(trails(f1)[0].path) - len(trails(f0)[0].path), longest
+
+
+def most_ticks(seconds, interval_ms):
+    """The most ticks a clock of that interval can give in that time: a timer never fires early,
+    and one that fired late may fire again a period after its due time."""
+    return seconds * 1000 / interval_ms + 2
 
 
 def pace(s):
-    # From 128 ms: minus doubles to 256, then two pluses halve to 64. Each rate is taken on
-    # a fresh game, well before the riders can meet.
-    s.keys("KP_Subtract", "space")
-    wait_straight(s, 2, TICK_WAIT)
-    slow = red_rate(s, 4.0)
-    s.keys("KP_Add", "KP_Add", "space")
-    wait_straight(s, 2, TICK_WAIT)
-    fast = red_rate(s, 4.0)
-    log("pace: %.2f px/s at 256 ms, %.2f px/s at 64 ms (nominal 3.9 and 15.6)" % (slow, fast))
-    # Timers never fire early: neither rate may run much above its interval's. Keypad plus
-    # made the game clearly faster (four times, nominally).
-    if slow > 1000 / 256 * 1.5 or fast > 1000 / 64 * 1.5:
-        raise Failure("faster than the interval allows: %.2f and %.2f px/s" % (slow, fast))
-    if slow <= 0 or fast < 2 * slow:
-        raise Failure("keypad plus did not speed the game up: %.2f then %.2f px/s"
-                      % (slow, fast))
+    # From 128 ms: minus doubles to 256, then two pluses halve to 64. Each is measured on a new
+    # game, well before the riders can meet.
+    new_game(s, before=["KP_Subtract"])
+    slow, slow_time = red_growth(s, 4.0)
+    restart(s, before=["KP_Add", "KP_Add"])
+    fast, fast_time = red_growth(s, 4.0)
+    log("pace: red grew %d px in %.2f s at 256 ms, %d px in %.2f s at 64 ms"
+        % (slow, slow_time, fast, fast_time))
+    # Neither runs faster than its interval allows; keypad plus made the game faster than the
+    # 256 ms interval could have run it.
+    if slow > most_ticks(slow_time, 256) or fast > most_ticks(fast_time, 64):
+        raise Failure("faster than the interval allows: %d px in %.2f s at 256 ms, %d px in "
+                      "%.2f s at 64 ms" % (slow, slow_time, fast, fast_time))
+    if fast <= most_ticks(fast_time, 256):
+        raise Failure("keypad plus did not speed the game up: %d px in %.2f s after it"
+                      % (fast, fast_time))
 
 
 def game_end(s):
-    # Left alone, the riders meet head-on in column 145 and the game ends with a result text.
-    s.wait_for("the result text", has_result, TICK_WAIT, describe=describe_painted)
-    time.sleep(0.3)  # the prompt is painted in the same handler; let the screen catch up
-    field = s.capture()
-    time.sleep(1.0)
-    if s.capture() != field:
-        raise Failure("the field still changes after the end of the game")
+    # Left alone, the riders meet head-on in column 145 and the game ends with the result text
+    # and the prompt; after that the field stays as it is.
+    prompt = (50, 245, 290, 258)
+
+    def still_at_the_end(field):
+        if not has_result(field) or not any(inside(p, prompt) for p in field.painted()):
+            return False
+        time.sleep(1.0)
+        return s.capture() == field
+
+    field = s.wait_for("the result text and the prompt on a field that no longer changes",
+                       still_at_the_end, TICK_WAIT, describe=describe_painted)
     red, green = trails(field)
     for t, d in ((red, "down"), (green, "up")):
         if t.directions() != [d] or t.head[0] != 145:
             raise Failure("riders did not run straight to their meeting: %s" % t.describe())
-    prompt = (50, 245, 290, 258)
     bad = [p for p in field.painted()
            if not inside(p, RESULT_BOX) and not inside(p, prompt) and p[0] != 145]
     if bad:
         raise Failure("stray pixels after the end: %s" % bad[:8])
-    if not any(inside(p, prompt) for p in field.painted()):
-        raise Failure("no prompt text after the end")
     log("game ended with the result text; the field stays still")
 
 
@@ -169,7 +174,7 @@ def main(argv):
         steer(s, "us")
         s.set_layout("ru")
         s.focus()
-        s.keys("space")
+        new_game(s)
         steer(s, "ru")
         s.set_layout("us")
         pace(s)

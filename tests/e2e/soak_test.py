@@ -10,8 +10,8 @@ keys held down long enough to repeat, Alt and Shift held across other keys, Spac
 enough for many games to start and end, keypad plus kept ahead of minus for the fastest pace.
 Checks that the program never dies, that its resident memory (VmRSS) grows by less than the
 limit (1 MB) from the end of the warm-up to the end, and that afterwards, with every key
-released, Space starts a game whose field reads back with exactly the two start pixels and
-straight trails.
+released, Space restarts a game and the new field reads back with only the two straight trails
+grown from the start pixels, which stay straight.
 """
 
 import argparse
@@ -19,7 +19,7 @@ import random
 import sys
 import time
 
-from game_checks import (PRESSES_TO_SLOWEST, has_result, restart_slowly, wait_straight)
+from game_checks import SLOWEST, has_result, restart, wait_straight
 from xsession import Failure, Session, exit_with, log
 
 STEER = {
@@ -38,7 +38,6 @@ MODIFIERS = ["Alt_L", "Shift_L"]
 
 HOLD_MIN, HOLD_MAX = 0.8, 2.0  # seconds; the server starts repeating after 660 ms
 CHUNK = 1.0  # seconds of storm per xdotool run
-TICK_WAIT = 60
 
 
 class Storm:
@@ -94,6 +93,7 @@ class Storm:
         return args
 
     def release_all(self):
+        """The keyups for every key still held; none when nothing is."""
         args = []
         for key in list(self.held):
             args += ["keyup", key]
@@ -109,17 +109,7 @@ def run_storm(s, storm, seconds, stats, label):
     t_end = time.monotonic() + seconds
     next_look = time.monotonic() + 2.0
     while time.monotonic() < t_end:
-        chunk = storm.chunk()
-        try:
-            s.xdotool(chunk, timeout=60)
-        except Failure as failure:
-            # xdotool itself now and then refuses a long chain on a loaded machine; that is the
-            # harness, not the program, as long as the program lives. Many refusals are not.
-            s.check_alive()
-            stats["xdotool_failures"] = stats.get("xdotool_failures", 0) + 1
-            log("xdotool refused a chunk (%s): %s" % (failure, " ".join(chunk)))
-            if stats["xdotool_failures"] > 3:
-                raise
+        s.xdotool(storm.chunk(), timeout=60)
         s.check_alive()
         rss = s.rss_kb()
         stats["rss_max"] = max(stats.get("rss_max", 0), rss)
@@ -129,22 +119,29 @@ def run_storm(s, storm, seconds, stats, label):
             if has_result(s.capture()):
                 stats["ended_seen"] += 1
             next_look = time.monotonic() + 2.0
+    # Let go of what is still held before the layout changes under it.
+    held = storm.release_all()
+    if held:
+        s.xdotool(held)
     log("%s done: %d key presses so far, RSS %d kB" % (label, storm.presses, s.rss_kb()))
 
 
-def final_check(s, storm):
-    # Let go of everything the storm may still hold, then press nothing for a moment.
-    s.xdotool(storm.release_all() + sum((["keyup", k] for k in
-                                         MODIFIERS + STEER["us"] + SPEED + ["space"]), []))
+def final_check(s):
+    # Let go of every key the storm can hold, then press nothing for a moment.
+    s.xdotool(sum((["keyup", k] for k in MODIFIERS + STEER["us"] + SPEED + ["space"]), []))
     time.sleep(1.0)
     s.check_alive()
-    # A running game at the slowest interval, then a restart read back before the first tick.
-    s.keys("space", *["KP_Subtract"] * PRESSES_TO_SLOWEST, delay_ms=10)
-    restart_slowly(s)
+    # A game at the slowest interval, restarted by Space: the new field is clean.
+    restart(s, lead_in=("space",) + SLOWEST)
     # At 128 ms a tick both riders must run straight: no steering key is stuck down.
     s.keys("KP_Add", "KP_Add", "KP_Add")
-    wait_straight(s, 8, TICK_WAIT)
+    wait_straight(s, 8)
     log("after the storm: Space starts a clean game, riders run straight")
+
+
+def uses_address_sanitizer(pid):
+    with open("/proc/%d/maps" % pid) as f:
+        return any("libasan" in line or "clang_rt.asan" in line for line in f)
 
 
 def main(argv):
@@ -155,7 +152,8 @@ def main(argv):
     ap.add_argument("--seed", type=int, default=None)
     ap.add_argument("--rss-limit-kb", type=int, default=1024)
     # A sanitizer's allocator holds freed memory back on purpose (ASan's quarantine), so
-    # under one the growth is reported but not judged.
+    # under one the growth is reported but not judged. A program with AddressSanitizer loaded
+    # is recognised without this.
     ap.add_argument("--no-rss-check", action="store_true")
     args = ap.parse_args(argv[1:])
     seed = args.seed if args.seed is not None else random.randrange(1 << 31)
@@ -166,20 +164,19 @@ def main(argv):
         s.set_layout("us")
         s.start_program()
         rss_start = s.rss_kb()
+        judge_rss = not args.no_rss_check and not uses_address_sanitizer(s.prog.pid)
         run_storm(s, storm, args.warmup, stats, "warm-up")
         rss_warm = s.rss_kb()
         stats["rss_max"] = rss_warm
         half = args.seconds / 2
         run_storm(s, storm, half, stats, "storm, US layout")
-        s.xdotool(storm.release_all())
         s.set_layout("ru")
         storm.layout = "ru"
         run_storm(s, storm, args.seconds - half, stats, "storm, Russian layout")
-        s.xdotool(storm.release_all())
         s.set_layout("us")
         storm.layout = "us"
         rss_end = s.rss_kb()
-        final_check(s, storm)
+        final_check(s)
         s.check_alive()
         growth = rss_end - rss_warm
         log("figures: seed %d, %.0f s storm after %.0f s warm-up; %d key presses (%d taps, "
@@ -189,8 +186,8 @@ def main(argv):
             % (seed, args.seconds, args.warmup, storm.presses, storm.taps, storm.holds,
                storm.spaces, storm.held_spaces, stats["ended_seen"], stats["looks"],
                rss_start, rss_warm, stats["rss_max"], rss_end, growth, args.rss_limit_kb)
-            + (" (not checked under a sanitizer)" if args.no_rss_check else ""))
-        if growth >= args.rss_limit_kb and not args.no_rss_check:
+            + ("" if judge_rss else " (not checked under a sanitizer)"))
+        if growth >= args.rss_limit_kb and judge_rss:
             raise Failure("RSS grew by %d kB during the storm (limit %d kB)"
                           % (growth, args.rss_limit_kb))
     log("PASS")

@@ -305,6 +305,36 @@ private slots:
                  qPrintable(FirstDifference(ThroughTheFont.Image(), Expected)));
     }
 
+    // A text that ends in a cut UTF-8 sequence shows a replacement character for each of its
+    // bytes, and the next text is decoded afresh: nothing of the cut sequence reaches it.
+    void EachTextIsDecodedOnItsOwn_data()
+    {
+        QTest::addColumn<QByteArray>("Cut");
+        QTest::addColumn<QString>("Shown");
+        QTest::newRow("two-byte letter, first byte")
+            << QByteArray("\xD0\x98\xD0") << QStringLiteral("И\uFFFD");
+        QTest::newRow("three-byte sign, two bytes")
+            << QByteArray("AB\xE2\x82") << QStringLiteral("AB\uFFFD\uFFFD");
+        QTest::newRow("four-byte sign, three bytes")
+            << QByteArray("A\xF0\x9F\x98") << QStringLiteral("A\uFFFD\uFFFD\uFFFD");
+    }
+
+    void EachTextIsDecodedOnItsOwn()
+    {
+        QFETCH(QByteArray, Cut);
+        QFETCH(QString, Shown);
+        const QString Next = QStringLiteral("A ИГРА");
+
+        ImageField Field;
+        FillField(Field, duel::clGreen);
+        const QImage Expected =
+            DrawnByTheFont(DrawnByTheFont(Field.Image(), 10, 20, Shown), 10, 100, Next);
+
+        Field.WriteTextWithFont(10, 20, std::string_view(Cut.constData(), std::size_t(Cut.size())));
+        Field.WriteTextWithFont(10, 100, Next.toStdString());
+        QVERIFY2(Field.Image() == Expected, qPrintable(FirstDifference(Field.Image(), Expected)));
+    }
+
     // A copy of the image is a snapshot: later paints do not reach it.
     void CopiesOfTheImageStayAsTheyWere()
     {
