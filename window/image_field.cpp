@@ -1,5 +1,6 @@
 #include "window/image_field.h"
 
+#include "program/text_colour.h"
 #include "window/prerendered_texts.h"
 
 #include <QGuiApplication>
@@ -102,12 +103,9 @@ void ImageField::PaintMask(std::int32_t X, std::int32_t Y, const TextMaskView& M
         return;
     }
 
-    QColor Pen = QGuiApplication::palette().color(QPalette::WindowText);
-    // A colour scheme whose text colour is a rider's colour would turn text into a wall.
-    if (duel::IsTrail(ToTColor(Pen.rgb()))) {
-        Pen = Qt::black;
-    }
-    PaintTextMask(image_, X, Y, Mask, ToQRgb(duel::clWhite), Pen.rgb());
+    const duel::TColor Pen = program::TextColourOnWhite(
+        ToTColor(QGuiApplication::palette().color(QPalette::WindowText).rgb()));
+    PaintTextMask(image_, X, Y, Mask, ToQRgb(duel::clWhite), ToQRgb(Pen));
     rows_ = image_.constBits();
     Changed(QRect(X, Y, Mask.Width, Mask.Height) & FieldRect);
 }

@@ -305,6 +305,58 @@ private slots:
                  qPrintable(FirstDifference(ThroughTheFont.Image(), Expected)));
     }
 
+    // The theme's text colour while it reads on the white box, else black; never a rider's
+    // colour. Read back from the pixels of a prerendered text and of one through the font.
+    void TextsAreLegibleUnderAnyTheme_data()
+    {
+        QTest::addColumn<QColor>("ThemeText");
+        QTest::addColumn<QRgb>("Pixel");
+        QTest::newRow("light theme: black") << QColor(0, 0, 0) << qRgb(0, 0, 0);
+        QTest::newRow("dark theme: white") << QColor(255, 255, 255) << qRgb(0, 0, 0);
+        QTest::newRow("dark theme: near white") << QColor(0xfc, 0xfc, 0xfc) << qRgb(0, 0, 0);
+        QTest::newRow("grey 767676, 4.54:1") << QColor(0x76, 0x76, 0x76) << qRgb(0x76, 0x76, 0x76);
+        QTest::newRow("grey 777777, 4.48:1") << QColor(0x77, 0x77, 0x77) << qRgb(0, 0, 0);
+        QTest::newRow("dark blue") << QColor(0, 0, 0x80) << qRgb(0, 0, 0x80);
+        QTest::newRow("yellow") << QColor(255, 255, 0) << qRgb(0, 0, 0);
+        QTest::newRow("red, a rider's") << QColor(255, 0, 0) << qRgb(0, 0, 0);
+        QTest::newRow("green, a rider's, legible") << QColor(0, 128, 0) << qRgb(0, 0, 0);
+    }
+
+    void TextsAreLegibleUnderAnyTheme()
+    {
+        QFETCH(QColor, ThemeText);
+        QFETCH(QRgb, Pixel);
+        const QPalette Before = QGuiApplication::palette();
+        QPalette Theme = Before;
+        Theme.setColor(QPalette::WindowText, ThemeText);
+        QGuiApplication::setPalette(Theme);
+
+        // A prerendered text and one through the font.
+        const QString Title = QString::fromUtf8(TitleText.data(), qsizetype(TitleText.size()));
+        const QString Other = QStringLiteral("ИГРА");
+        ImageField Field;
+        Field.WriteText(TitleTextX, TitleTextY, TitleText);
+        Field.WriteText(20, 200, Other.toStdString());
+        QGuiApplication::setPalette(Before);
+
+        const QFontMetrics Metrics(ImageField::TextFont());
+        for (const QRect& Box : {QRect(TitleTextX, TitleTextY, Metrics.horizontalAdvance(Title),
+                                       Metrics.height()),
+                                 QRect(20, 200, Metrics.horizontalAdvance(Other),
+                                       Metrics.height())}) {
+            int Text = 0;
+            for (int Y = Box.top(); Y <= Box.bottom(); ++Y) {
+                for (int X = Box.left(); X <= Box.right(); ++X) {
+                    const QRgb Seen = Field.Image().pixel(X, Y);
+                    QVERIFY2(Seen == Pixel || Seen == qRgb(255, 255, 255),
+                             qPrintable(QStringLiteral("%1,%2: %3").arg(X).arg(Y).arg(Seen, 8, 16)));
+                    Text += Seen == Pixel ? 1 : 0;
+                }
+            }
+            QVERIFY(Text > 20);
+        }
+    }
+
     // A text that ends in a cut UTF-8 sequence shows a replacement character for each of its
     // bytes, and the next text is decoded afresh: nothing of the cut sequence reaches it.
     void EachTextIsDecodedOnItsOwn_data()
