@@ -1,7 +1,7 @@
 #include "window/program_start.h"
 
 #include "window/main_icon.h"
-#include "window/no_display.h"
+#include "window/start_up_errors.h"
 #include "window/unit1.h"
 
 #include <QApplication>
@@ -10,15 +10,23 @@
 #include <QPixmap>
 #include <optional>
 
-int RunProgram(int& argc, char** argv, const std::function<void(TForm1&)>& BeforeShow)
+int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& BeforeShow)
 {
+    // Qt sees the program's name and nothing else, so no option of its own (-reverse,
+    // -stylesheet, -platform ...) changes the program; the environment variables Qt reads
+    // still do. Qt holds on to both, so they live as long as the application.
+    char DefaultName[] = "zorveni";
+    char* Name = argc > 0 && argv[0] != nullptr ? argv[0] : DefaultName;
+    int QtArgc = 1;
+    char* QtArgv[] = {Name, nullptr};
+
     // Whole scale factors only, so a one-pixel trail stays a crisp square of pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
-    std::optional<NoDisplayExit> NoDisplay(std::in_place);
-    QApplication Application(argc, argv);
-    NoDisplay.reset();
+    // Until the window is up: the platform may also fail on making the first window.
+    std::optional<StartUpErrors> StartUp(std::in_place);
+    QApplication Application(QtArgc, QtArgv);
 
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Зорвени"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORVENI_VERSION));
@@ -35,5 +43,6 @@ int RunProgram(int& argc, char** argv, const std::function<void(TForm1&)>& Befor
         BeforeShow(Form1);
     }
     Form1.show();
+    StartUp.reset();
     return QApplication::exec();
 }

@@ -131,9 +131,9 @@ class Session:
 
     # --- the program ----------------------------------------------------------------------
 
-    def start_program(self, timeout=60):
+    def start_program(self, timeout=60, args=()):
         self.prog = subprocess.Popen(
-            [self.binary], env=self.env, stdin=subprocess.DEVNULL,
+            [self.binary, *args], env=self.env, stdin=subprocess.DEVNULL,
             stdout=open(self.prog_log_path, "ab"), stderr=subprocess.STDOUT,
             preexec_fn=_die_with_parent)
         log("started", self.binary, "pid", self.prog.pid)

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""The program's start, from outside: failed starts and Qt's own command-line options.
+
+Usage: python3 start_up_test.py /path/to/zorveni [BROKEN_PLUGIN_DIR]
+
+A start that cannot open its window ends with status 1 and exactly one line on stderr, never
+an abort or a core dump: no display at all, a display that is not there, Wayland without a
+compositor, a platform plugin that does not exist, and (with BROKEN_PLUGIN_DIR, a plugin path
+whose platforms/ holds a plugin "broken" whose library will not load) a broken plugin.
+Then, on a private Xvfb, the program started with Qt's own options (-reverse, -stylesheet,
+-style, -qwindowtitle, -geometry, -name, -platform) must come out exactly as without them:
+the same caption, place, size, window class and pixels. Exits 0 on success, 1 on a failure.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+from game_checks import TICK_WAIT, describe_painted, has_title
+from xsession import Failure, Session, exit_with, log
+
+NO_DISPLAY = "Зорвени: нет доступного дисплея, окно открыть негде."
+
+
+def failed_starts(broken_plugin_dir, runtime_dir):
+    """(name, environment changes, the one line expected on stderr)."""
+    cases = [
+        ("no display at all", {}, NO_DISPLAY),
+        # X11 display numbers this high are never in use.
+        ("a display that is not there", {"DISPLAY": ":65001"}, NO_DISPLAY),
+        ("Wayland without a compositor",
+         {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "zorveni-none",
+          "XDG_RUNTIME_DIR": runtime_dir}, NO_DISPLAY),
+        ("no such platform plugin", {"QT_QPA_PLATFORM": "nosuchplugin"},
+         "Зорвени: платформенный модуль Qt «nosuchplugin» не загрузился: Could not find the "
+         "Qt platform plugin \"nosuchplugin\" in \"\""),
+    ]
+    if broken_plugin_dir:
+        library = os.path.join(broken_plugin_dir, "platforms", "libqbroken.so")
+        cases.append(
+            ("a broken platform plugin",
+             {"QT_QPA_PLATFORM": "broken", "QT_PLUGIN_PATH": broken_plugin_dir},
+             "Зорвени: платформенный модуль Qt «broken» не загрузился: Cannot load library "
+             "%s: (%s: undefined symbol: zorveni_missing_symbol)" % (library, library)))
+    return cases
+
+
+def check_failed_starts(binary, broken_plugin_dir):
+    base = {k: v for k, v in os.environ.items()
+            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                         "QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH")}
+    with tempfile.TemporaryDirectory(prefix="zorveni-start-") as runtime_dir:
+        os.chmod(runtime_dir, 0o700)
+        base["XDG_RUNTIME_DIR"] = runtime_dir
+        for name, changes, line in failed_starts(broken_plugin_dir, runtime_dir):
+            try:
+                done = subprocess.run([binary], env={**base, **changes}, stdin=subprocess.DEVNULL,
+                                      capture_output=True, timeout=60)
+            except subprocess.TimeoutExpired:
+                raise Failure("%s: the program did not end within 60 s" % name)
+            err = done.stderr.decode("utf-8", "replace")
+            if done.returncode != 1 or err != line + "\n" or done.stdout:
+                how = ("killed by signal %d" % -done.returncode if done.returncode < 0
+                       else "status %d" % done.returncode)
+                raise Failure("%s: %s, stdout %r, stderr %r; expected status 1 and the line %r"
+                              % (name, how, done.stdout, err, line))
+            log("%s: status 1, %s" % (name, line))
+
+
+def window_as_shown(binary, args, like=None):
+    """Place and size, window class and the client area's pixels of the program as it opens on
+    its title screen; with like, those of another start, which the first two must match before
+    the screen is read."""
+    with Session(binary) as s:
+        s.start_program(args=args)  # finds the window by its caption, exactly "Зорвени"
+        info = s.run(["xwininfo", "-id", s.wid])
+        geometry = [line.strip() for line in info.splitlines()
+                    if line.strip().startswith(("Absolute upper-left", "Width:", "Height:"))]
+        window_class = s.run(["xprop", "-id", s.wid, "WM_CLASS"]).strip()
+        if like is not None and (geometry, window_class) != like[:2]:
+            raise Failure("with Qt's options %s the window is %s, %s instead of %s, %s"
+                          % (" ".join(args), geometry, window_class, *like[:2]))
+        s.wait_for("the title screen", has_title, TICK_WAIT, describe=describe_painted)
+        pixels = s.run(["import", "-window", s.wid, "-depth", "8", "ppm:-"], binary=True)
+        return geometry, window_class, pixels
+
+
+def check_qt_options_ignored(binary):
+    with tempfile.TemporaryDirectory(prefix="zorveni-style-") as tmp:
+        sheet = os.path.join(tmp, "sheet.qss")
+        with open(sheet, "w") as f:
+            f.write("* { background: rgb(0, 0, 255); color: rgb(255, 255, 0); }\n")
+        options = ["-reverse", "-stylesheet", sheet, "-style", "Windows", "-qwindowtitle", "X",
+                   "-geometry", "100x120+5+6", "-name", "other", "-platform", "offscreen"]
+        plain = window_as_shown(binary, [])
+        with_options = window_as_shown(binary, options, like=plain)
+    if with_options[2] != plain[2]:
+        raise Failure("with Qt's options %s the window's pixels differ" % " ".join(options))
+    log("Qt's options change nothing: %s; %s" % ("; ".join(plain[0]), plain[1]))
+
+
+def main(argv):
+    if len(argv) not in (2, 3):
+        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 2
+    binary = os.path.abspath(argv[1])
+    check_failed_starts(binary, os.path.abspath(argv[2]) if len(argv) == 3 else None)
+    check_qt_options_ignored(binary)
+    log("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    exit_with(main)

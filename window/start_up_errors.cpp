@@ -1,0 +1,153 @@
+#include "window/start_up_errors.h"
+
+#include <QRegularExpression>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt's message handler and category filter are plain functions: they find the one live guard
+// through this.
+StartUpErrors* Active = nullptr;
+
+// Why a plugin's library would not load, and which platform plugin is being tried, Qt says
+// only at debug level, in these categories.
+constexpr std::string_view LoaderCategory = "qt.core.library";
+constexpr std::string_view PluginCategory = "qt.qpa.plugin";
+
+bool IsPlatformOrLoader(const std::string& Category)
+{
+    return Category.starts_with("qt.qpa") || Category == LoaderCategory;
+}
+
+// The platform gave up for want of a display: X11 found no server, Wayland no compositor.
+bool IsNoDisplay(const StartUpErrors::Message& Held)
+{
+    return (Held.Category == "qt.qpa.xcb" &&
+            Held.Text.startsWith(QLatin1String("could not connect to display"))) ||
+           Held.Text.startsWith(QLatin1String("Failed to create wl_display"));
+}
+
+// A platform that started without any screen (a frame buffer that is not there) ends so on
+// making the first window.
+bool IsNoScreen(const QString& Fatal)
+{
+    return Fatal.startsWith(QLatin1String("Cannot create window: no screens available"));
+}
+
+void Print(std::string_view Line)
+{
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(Line.size()), Line.data());
+    std::fflush(stderr);
+}
+
+} // namespace
+
+StartUpErrors::StartUpErrors()
+{
+    Active = this;
+    previous_handler_ = qInstallMessageHandler(Handle);
+    previous_filter_ = QLoggingCategory::installFilter(Filter);
+}
+
+StartUpErrors::~StartUpErrors()
+{
+    QLoggingCategory::installFilter(previous_filter_);
+    qInstallMessageHandler(previous_handler_);
+    Active = nullptr;
+    const std::lock_guard Lock(mutex_);
+    for (const Message& Held : held_) {
+        if (!IsPlatformOrLoader(Held.Category)) {
+            const QMessageLogContext Context(nullptr, 0, nullptr, Held.Category.c_str());
+            qt_message_output(Held.Type, Context, Held.Text);
+        }
+    }
+}
+
+void StartUpErrors::Filter(QLoggingCategory* Category)
+{
+    if (Active->previous_filter_ != nullptr) {
+        Active->previous_filter_(Category);
+    }
+    const std::string_view Name = Category->categoryName();
+    if (Name == LoaderCategory || Name == PluginCategory) {
+        Category->setEnabled(QtDebugMsg, true);
+    }
+}
+
+void StartUpErrors::Handle(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
+{
+    const std::lock_guard Lock(Active->mutex_);
+    if (Type == QtFatalMsg) {
+        Print(FailureLine(Active->held_, Text));
+        std::_Exit(ExitStatus);
+    }
+    Active->held_.push_back({Type, Context.category != nullptr ? Context.category : "", Text});
+}
+
+std::string StartUpErrors::FailureLine(const std::vector<Message>& Held, const QString& Fatal)
+{
+    const QRegularExpression PluginNamed(QStringLiteral("Qt platform plugin \"([^\"]*)\""));
+    const QRegularExpression LoaderFailed(
+        QStringLiteral("/platforms/[^\"]*\" cannot load: (.*)$"));
+    bool NoDisplay = false;
+    // Broken: the first plugin missing or whose library would not load (a broken install, or
+    // a platform named that does not exist). NotStarted: the first that loaded but would not
+    // start. Trying: the plugin being tried last.
+    QString Broken, BrokenReason, NotStarted, NotStartedReason, Trying;
+    QString PlatformSaid, LoaderSaid;
+    for (const Message& Each : Held) {
+        if (IsNoDisplay(Each)) {
+            NoDisplay = true;
+            continue;
+        }
+        if (Each.Category == LoaderCategory) {
+            const QRegularExpressionMatch Failed = LoaderFailed.match(Each.Text);
+            if (Failed.hasMatch()) {
+                LoaderSaid = Failed.captured(1);
+            }
+            continue;
+        }
+        if (!Each.Category.starts_with("qt.qpa")) {
+            continue;
+        }
+        const QString Name = PluginNamed.match(Each.Text).captured(1);
+        if (Each.Category == PluginCategory && Each.Text.startsWith(QLatin1String("Attempting"))) {
+            Trying = Name;
+            LoaderSaid.clear();
+            PlatformSaid.clear();
+        } else if (Each.Category == PluginCategory && Each.Text.startsWith(QLatin1String("Could not find"))) {
+            if (Broken.isEmpty()) {
+                Broken = Name;
+                BrokenReason = Each.Text;
+            }
+        } else if (Each.Category == PluginCategory && Each.Text.startsWith(QLatin1String("Could not load"))) {
+            if (!LoaderSaid.isEmpty() && Broken.isEmpty()) {
+                Broken = Name;
+                BrokenReason = LoaderSaid;
+            } else if (LoaderSaid.isEmpty() && NotStarted.isEmpty()) {
+                NotStarted = Name;
+                NotStartedReason = PlatformSaid.isEmpty() ? Each.Text : PlatformSaid;
+            }
+        } else if (Each.Type != QtDebugMsg) {
+            PlatformSaid = Each.Text;
+        }
+    }
+
+    QString Line;
+    if (!Broken.isEmpty()) {
+        Line = QStringLiteral("Зорвени: платформенный модуль Qt «%1» не загрузился: %2")
+                   .arg(Broken, BrokenReason);
+    } else if (NoDisplay || IsNoScreen(Fatal)) {
+        return std::string(NoDisplayMessage);
+    } else if (!NotStarted.isEmpty() || !Trying.isEmpty()) {
+        // A plugin may also end the start itself, with a fatal error of its own.
+        const bool Ended = NotStarted.isEmpty();
+        Line = QStringLiteral("Зорвени: платформенный модуль Qt «%1» не запустился: %2")
+                   .arg(Ended ? Trying : NotStarted, Ended ? Fatal : NotStartedReason);
+    } else {
+        Line = QStringLiteral("Зорвени: Qt не запустился: %1").arg(Fatal);
+    }
+    // One line, whatever the messages held.
+    return Line.simplified().toStdString();
+}
