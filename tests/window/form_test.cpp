@@ -84,6 +84,54 @@ void Play(TForm1& Form, duel::Duel& Reference, const duel::TickClock& ReferenceC
     }
 }
 
+// What the error box showed; filled in when it is answered with OK.
+struct ErrorBoxSeen {
+    QString Caption;
+    QString Text;
+    QMessageBox::StandardButtons Buttons;
+
+    bool operator==(const ErrorBoxSeen&) const = default;
+};
+
+char* toString(const ErrorBoxSeen& Seen)
+{
+    return QTest::toString(QStringLiteral("\"%1\" under \"%2\", buttons %3")
+                               .arg(Seen.Text, Seen.Caption)
+                               .arg(Seen.Buttons.toInt(), 0, 16));
+}
+
+// The box of a refused timer: the message under the application's title, with OK.
+const ErrorBoxSeen NoTimerBox{QStringLiteral("Зорвени"),
+                              QStringLiteral("Недостаточно доступных таймеров"),
+                              QMessageBox::Ok};
+
+// Reads and closes the next modal error box from the event loop that runs while it is open.
+void AnswerTheErrorBox(QObject* Context, ErrorBoxSeen& Seen)
+{
+    QTimer::singleShot(0, Context, [&Seen] {
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(Box != nullptr);
+        Seen = {Box->windowTitle(), Box->text(), Box->standardButtons()};
+        Box->button(QMessageBox::Ok)->click();
+    });
+}
+
+// Hands the clock's timer to a thread that never runs: a timer owned by another thread
+// cannot be started from this one, so the next timer the clock asks for is refused.
+void RefuseTimers(TForm1& Form, QThread& Elsewhere)
+{
+    Form.Timer1.Timer().moveToThread(&Elsewhere);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QObject::startTimer: "));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QObject::killTimer: "));
+}
+
+void PressKey(TForm1& Form, QChar Letter)
+{
+    const KeyPress Press = ScriptKey(Letter);
+    QKeyEvent Event(QEvent::KeyPress, Press.Key, Press.Modifiers, QString(Letter));
+    Form.FormKeyDown(&Event);
+}
+
 class PaintRecorder : public QObject {
 public:
     std::vector<QRect> Rects;
@@ -331,30 +379,66 @@ private slots:
         QThread Elsewhere;
         TForm1 Form;
         const QImage Title = Form.Image1->Canvas().Image().copy();
-        // A timer owned by another thread cannot be started from this one.
-        Form.Timer1.Timer().moveToThread(&Elsewhere);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QObject::startTimer: "));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QObject::killTimer: "));
+        RefuseTimers(Form, Elsewhere);
 
-        QString Caption, Text;
-        QMessageBox::StandardButtons Buttons;
-        QTimer::singleShot(0, this, [&] {
-            auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(Box != nullptr);
-            Caption = Box->windowTitle();
-            Text = Box->text();
-            Buttons = Box->standardButtons();
-            Box->button(QMessageBox::Ok)->click();
-        });
-        QKeyEvent Space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-        Form.FormKeyDown(&Space);
+        ErrorBoxSeen Seen;
+        AnswerTheErrorBox(this, Seen);
+        PressKey(Form, QLatin1Char(' '));
 
-        QCOMPARE(Caption, QStringLiteral("Зорвени"));
-        QCOMPARE(Text, QStringLiteral("Недостаточно доступных таймеров"));
-        QCOMPARE(Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(Seen, NoTimerBox);
         // The rest of the key was skipped: no game started, the title stays.
         QCOMPARE(Form.Timer1.Enabled(), false);
         QCOMPARE(Form.Image1->Canvas().Image(), Title);
+    }
+
+    // Keypad minus in a game, and the clock cannot re-arm: the error box, then a field that
+    // stands still (the clock off, no result text) until Space starts a new game.
+    void FailedRearmFreezesTheGameUntilSpace()
+    {
+        QThread Elsewhere;
+        TForm1 Form;
+        PressKey(Form, QLatin1Char(' '));
+        for (int Tick = 0; Tick < 5; ++Tick) {
+            Form.Timer1Timer();
+        }
+        // Stopped first, so that no period of it is pending when it changes threads.
+        Form.Timer1.Timer().stop();
+        RefuseTimers(Form, Elsewhere);
+        const QImage Before = Form.Image1->Canvas().Image().copy();
+        const duel::TRider Red = Form.Game.RedRider;
+
+        ErrorBoxSeen Seen;
+        AnswerTheErrorBox(this, Seen);
+        PressKey(Form, QLatin1Char('-'));
+
+        QCOMPARE(Seen, NoTimerBox);
+        QCOMPARE(Form.Timer1.Enabled(), false);
+        QVERIFY(!Form.Timer1.Timer().isActive());
+        QCOMPARE(Form.Timer1.Interval(), 1U);
+        QTest::qWait(3 * TimerClock::ShortestPeriod);
+        QCOMPARE(Form.Image1->Canvas().Image(), Before);
+        QCOMPARE(Form.Game.RedRider.Y, Red.Y);
+        // Steering keys do nothing on a stopped game.
+        PressKey(Form, QLatin1Char('L'));
+        QCOMPARE(Form.Game.RedRider.Heading, Red.Heading);
+
+        // The platform gives timers again: Space starts a new game that ticks.
+        Elsewhere.start();
+        QThread* Here = QThread::currentThread();
+        QMetaObject::invokeMethod(
+            &Form.Timer1.Timer(), [&Form, Here] { Form.Timer1.Timer().moveToThread(Here); },
+            Qt::BlockingQueuedConnection);
+        Elsewhere.quit();
+        Elsewhere.wait();
+        QSignalSpy Ticks(&Form.Timer1.Timer(), &QTimer::timeout);
+        PressKey(Form, QLatin1Char(' '));
+        QVERIFY(Form.Timer1.Enabled());
+        QCOMPARE(Form.Game.RedRider.Y, duel::RedStart.Y);
+        const PixelCensus All = CountPixels(Form.Image1->Canvas(), FieldRect);
+        QCOMPARE(All.Other, 2);
+        QCOMPARE(All.Black, 0);
+        QVERIFY(Ticks.wait(5000));
+        QCOMPARE(Form.Game.RedRider.Y, duel::RedStart.Y + 1);
     }
 
     void KeepsTickingWhileMinimized()
