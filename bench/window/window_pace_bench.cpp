@@ -14,6 +14,7 @@
 #include "period_stats.h"
 #include "process_meter.h"
 #include "timer_event_counter.h"
+#include "program/form_settings.h"
 #include "window/unit1.h"
 
 #include <QApplication>
@@ -160,7 +161,7 @@ class BareSubject final : public Subject {
 public:
     explicit BareSubject(bool Paint) : widget_(Paint), paint_(Paint)
     {
-        widget_.move(283, 116);
+        widget_.move(program::StoredLeft, program::StoredTop);
         widget_.show();
         QObject::connect(&widget_.Timer(), &QTimer::timeout, &widget_, [this] { Log.Tick(); });
     }
