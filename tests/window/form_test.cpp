@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr QRect FieldRect{0, 0, duel::FieldSize, duel::FieldSize};
+constexpr QRect FieldRect = ImageField::ToQRect(duel::WholeField);
 
 QRect TextBox(std::int32_t X, std::int32_t Y, std::string_view Text)
 {
