@@ -1,21 +1,17 @@
 #include "window/image_field.h"
 
+#include "duel/texts.h"
 #include "program/text_colour.h"
-#include "window/prerendered_texts.h"
+#include "program/text_mask.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStringDecoder>
-#include <algorithm>
 
 namespace {
 
-constexpr QRect FieldRect{0, 0, duel::FieldSize, duel::FieldSize};
 // Format_RGB32 rows of 290 pixels need no padding.
 constexpr qsizetype RowBytes = qsizetype{duel::FieldSize} * qsizetype{sizeof(QRgb)};
-
-// The longest text the duel writes is well under this; longer ones just grow the buffer.
-constexpr qsizetype TextCapacity = 64;
 
 } // namespace
 
@@ -39,7 +35,7 @@ void ImageField::NewBlankField()
     image_.fill(ToQRgb(duel::clWhite));
     Q_ASSERT(image_.bytesPerLine() == RowBytes);
     rows_ = image_.constBits();
-    Changed(FieldRect);
+    Changed(duel::WholeField);
 }
 
 void ImageField::PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color)
@@ -52,7 +48,7 @@ void ImageField::PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color)
     uchar* Row = image_.scanLine(Y);
     reinterpret_cast<QRgb*>(Row)[X] = ToQRgb(Color);
     rows_ = Row - Y * RowBytes;
-    Changed(QRect(X, Y, 1, 1));
+    Changed(duel::FieldRect{X, Y, 1, 1});
 }
 
 duel::TColor ImageField::ReadPixel(std::int32_t X, std::int32_t Y) const
@@ -69,7 +65,7 @@ duel::TColor ImageField::ReadPixel(std::int32_t X, std::int32_t Y) const
 
 void ImageField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
 {
-    if (const TextMaskView* Mask = FindPrerenderedText(Utf8)) {
+    if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
         PaintMask(X, Y, *Mask);
     } else {
         WriteTextWithFont(X, Y, Utf8);
@@ -80,7 +76,7 @@ void ImageField::WriteTextWithFont(std::int32_t X, std::int32_t Y, std::string_v
 {
     if (!font_) {
         font_ = TextFont();
-        text_.reserve(TextCapacity);
+        text_.reserve(static_cast<qsizetype>(duel::TextBufferBytes));
     }
     // Each text is decoded on its own: a cut sequence at its end becomes a replacement
     // character of its own and nothing of it reaches the next text.
@@ -94,18 +90,18 @@ void ImageField::WriteTextWithFont(std::int32_t X, std::int32_t Y, std::string_v
     PaintMask(X, Y, Mask.View());
 }
 
-void ImageField::PaintMask(std::int32_t X, std::int32_t Y, const TextMaskView& Mask)
+void ImageField::PaintMask(std::int32_t X, std::int32_t Y, const program::TextMaskView& Mask)
 {
     FirstField();
-    // 64-bit first: a box far outside the field must not overflow on its way to a QRect.
-    if (X >= duel::FieldSize || Y >= duel::FieldSize || std::int64_t{X} + Mask.Width <= 0 ||
-        std::int64_t{Y} + Mask.Height <= 0) {
-        return;
-    }
-
-    const duel::TColor Pen = program::TextColourOnWhite(
-        ToTColor(QGuiApplication::palette().color(QPalette::WindowText).rgb()));
-    PaintTextMask(image_, X, Y, Mask, ToQRgb(duel::clWhite), ToQRgb(Pen));
+    const QRgb Ink = ToQRgb(program::TextColourOnWhite(
+        ToTColor(QGuiApplication::palette().color(QPalette::WindowText).rgb())));
+    const QRgb White = ToQRgb(duel::clWhite);
+    const duel::FieldRect Box = program::PaintTextMask(
+        X, Y, Mask, [this, Ink, White](std::int32_t Column, std::int32_t Row, bool IsText) {
+            reinterpret_cast<QRgb*>(image_.scanLine(Row))[Column] = IsText ? Ink : White;
+        });
     rows_ = image_.constBits();
-    Changed(QRect(X, Y, Mask.Width, Mask.Height) & FieldRect);
+    if (!Box.Empty()) {
+        Changed(Box);
+    }
 }

@@ -1,6 +1,9 @@
 #include "duel/duel.h"
+#include "headless/manual_clock.h"
+#include "headless/memory_field.h"
+#include "program/form_settings.h"
+#include "program/title_screen.h"
 #include "text_pixels.h"
-#include "window/title_screen.h"
 #include "window/unit1.h"
 
 #include <QApplication>
@@ -21,7 +24,7 @@
 
 namespace {
 
-constexpr QRect FieldRect{0, 0, duel::FieldSize, duel::FieldSize};
+constexpr QRect FieldRect = ImageField::ToQRect(duel::WholeField);
 
 QRect TextBox(std::int32_t X, std::int32_t Y, std::string_view Text)
 {
@@ -184,8 +187,9 @@ private slots:
         TForm1 Form;
         const ImageField& Field = Form.Image1->Canvas();
         QVERIFY(!Field.Image().isNull());
-        const QRect Title = TextBox(TitleTextX, TitleTextY, TitleText);
-        const QRect Prompt = TextBox(StartPromptTextX, StartPromptTextY, StartPromptText);
+        const QRect Title = TextBox(program::TitleTextX, program::TitleTextY, program::TitleText);
+        const QRect Prompt =
+            TextBox(program::StartPromptTextX, program::StartPromptTextY, program::StartPromptText);
         QVERIFY(CountPixels(Field, Title).Black > 0);
         QVERIFY(CountPixels(Field, Prompt).Black > 0);
         const PixelCensus All = CountPixels(Field, FieldRect);
@@ -340,7 +344,7 @@ private slots:
         QCOMPARE(Form.Image1->size(), QSize(duel::FieldSize, duel::FieldSize));
         QScrollBar* Bar = Form.ScrollBox->verticalScrollBar();
         QCOMPARE(Bar->maximum(),
-                 Vertical ? TForm1::SheetSize - Form.ScrollBox->viewport()->height() : 0);
+                 Vertical ? program::SheetSize - Form.ScrollBox->viewport()->height() : 0);
         Bar->setValue(Bar->maximum());
         QCOMPARE(Form.Image1->mapTo(&Form, QPoint(0, 0)).y(), 8 - Bar->maximum());
     }
@@ -395,15 +399,13 @@ private slots:
     // stands still (the clock off, no result text) until Space starts a new game.
     void FailedRearmFreezesTheGameUntilSpace()
     {
-        QThread Elsewhere;
         TForm1 Form;
         PressKey(Form, QLatin1Char(' '));
         for (int Tick = 0; Tick < 5; ++Tick) {
             Form.Timer1Timer();
         }
-        // Stopped first, so that no period of it is pending when it changes threads.
-        Form.Timer1.Timer().stop();
-        RefuseTimers(Form, Elsewhere);
+        QVERIFY(Form.Timer1.Timer().isActive());
+        Form.Timer1.RefuseNextTimer();
         const QImage Before = Form.Image1->Canvas().Image().copy();
         const duel::TRider Red = Form.Game.RedRider;
 
@@ -422,14 +424,7 @@ private slots:
         PressKey(Form, QLatin1Char('L'));
         QCOMPARE(Form.Game.RedRider.Heading, Red.Heading);
 
-        // The platform gives timers again: Space starts a new game that ticks.
-        Elsewhere.start();
-        QThread* Here = QThread::currentThread();
-        QMetaObject::invokeMethod(
-            &Form.Timer1.Timer(), [&Form, Here] { Form.Timer1.Timer().moveToThread(Here); },
-            Qt::BlockingQueuedConnection);
-        Elsewhere.quit();
-        Elsewhere.wait();
+        // Space starts a new game that ticks.
         QSignalSpy Ticks(&Form.Timer1.Timer(), &QTimer::timeout);
         PressKey(Form, QLatin1Char(' '));
         QVERIFY(Form.Timer1.Enabled());

@@ -1,8 +1,9 @@
 #include "duel/texts.h"
+#include "program/own_texts.h"
+#include "program/text_mask.h"
 #include "text_pixels.h"
 #include "window/image_field.h"
-#include "window/prerendered_texts.h"
-#include "window/title_screen.h"
+#include "window/utf8.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr QRect FieldRect{0, 0, duel::FieldSize, duel::FieldSize};
+constexpr QRect FieldRect = ImageField::ToQRect(duel::WholeField);
 constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
 
@@ -31,10 +32,6 @@ void FillField(ImageField& Field, duel::TColor Color)
         }
     }
 }
-
-// The program's own texts, which the field shows from masks rendered with the build.
-constexpr std::array<std::string_view, 5> OwnTexts{TitleText, StartPromptText, duel::GreenWinsText,
-                                                   duel::RedWinsText, duel::PlayAgainText};
 
 // A text drawn by the font straight onto the field, clipped to its box: how the field's texts
 // must look whichever way they are painted.
@@ -244,13 +241,14 @@ private slots:
 
     void FindsExactlyTheProgramsOwnTextsPrerendered()
     {
-        for (const std::string_view Text : OwnTexts) {
-            QVERIFY2(FindPrerenderedText(Text) != nullptr, Text.data());
+        for (const program::PlacedText& Text : program::OwnTexts) {
+            QVERIFY2(program::FindPrerenderedText(Text.Utf8) != nullptr, Text.Utf8.data());
         }
-        QCOMPARE(PrerenderedTexts().size(), OwnTexts.size());
-        QVERIFY(FindPrerenderedText("ИГРА") == nullptr);
-        QVERIFY(FindPrerenderedText("") == nullptr);
-        QVERIFY(FindPrerenderedText(TitleText.substr(0, TitleText.size() - 1)) == nullptr);
+        QCOMPARE(program::PrerenderedTexts().size(), program::OwnTexts.size());
+        QVERIFY(program::FindPrerenderedText("ИГРА") == nullptr);
+        QVERIFY(program::FindPrerenderedText("") == nullptr);
+        const std::string_view Title = program::TitleText;
+        QVERIFY(program::FindPrerenderedText(Title.substr(0, Title.size() - 1)) == nullptr);
     }
 
     // Every text, at places inside the field and cut off by each edge and corner, written
@@ -272,8 +270,8 @@ private slots:
             {"off the left", -400, 10}, {"off the bottom", 10, 290},
         };
         std::vector<QString> Texts;
-        for (const std::string_view Text : OwnTexts) {
-            Texts.push_back(QString::fromUtf8(Text.data(), qsizetype(Text.size())));
+        for (const program::PlacedText& Text : program::OwnTexts) {
+            Texts.push_back(QString::fromUtf8(Text.Utf8.data(), qsizetype(Text.Utf8.size())));
         }
         // Not prerendered: goes through the font either way.
         Texts.push_back(QStringLiteral("ИГРА"));
@@ -331,19 +329,19 @@ private slots:
         Theme.setColor(QPalette::WindowText, ThemeText);
         QGuiApplication::setPalette(Theme);
 
-        // A prerendered text and one through the font.
-        const QString Title = QString::fromUtf8(TitleText.data(), qsizetype(TitleText.size()));
+        // A prerendered text (the title) and one through the font.
+        const program::PlacedText& Title = program::OwnTexts[0];
         const QString Other = QStringLiteral("ИГРА");
         ImageField Field;
-        Field.WriteText(TitleTextX, TitleTextY, TitleText);
+        Field.WriteText(Title.X, Title.Y, Title.Utf8);
         Field.WriteText(20, 200, Other.toStdString());
         QGuiApplication::setPalette(Before);
 
         const QFontMetrics Metrics(ImageField::TextFont());
-        for (const QRect& Box : {QRect(TitleTextX, TitleTextY, Metrics.horizontalAdvance(Title),
-                                       Metrics.height()),
-                                 QRect(20, 200, Metrics.horizontalAdvance(Other),
-                                       Metrics.height())}) {
+        for (const QRect& Box :
+             {QRect(Title.X, Title.Y, Metrics.horizontalAdvance(FromUtf8(Title.Utf8)),
+                    Metrics.height()),
+              QRect(20, 200, Metrics.horizontalAdvance(Other), Metrics.height())}) {
             int Text = 0;
             for (int Y = Box.top(); Y <= Box.bottom(); ++Y) {
                 for (int X = Box.left(); X <= Box.right(); ++X) {
