@@ -77,12 +77,13 @@ def describe_trails(field):
     return "; ".join(t.describe() for t in trails(field)) + "; " + describe_painted(field)
 
 
-def new_game(session, before=(), after=()):
+def new_game(session, before=(), after=(), old=None):
     """Presses the keys before, Space and the keys after, and waits for the new game's field.
-    The field on screen must show something no new game shows (a text, a turn): until the
-    program has handled the keys the screen still shows the old field, and only this way can
-    the new game not be mistaken for it."""
-    old = session.capture()
+    The field on screen (old, if already read) must show something no new game shows (a
+    text, a turn): until the program has handled the keys the screen still shows the old
+    field, and only this way can the new game not be mistaken for it."""
+    if old is None:
+        old = session.capture()
     if is_new_game(old):
         raise Failure("the field already looks like a new game, so the next one could not "
                       "be told from it: %s" % describe_trails(old))
@@ -104,8 +105,8 @@ def restart(session, lead_in=(), before=()):
                 and len(field.painted()) == len(red.path) + len(green.path))
 
     session.keys(*lead_in, "Left")
-    session.wait_for("red's turn to the left", turned, TICK_WAIT, describe=describe_trails)
-    return new_game(session, before)
+    old = session.wait_for("red's turn to the left", turned, TICK_WAIT, describe=describe_trails)
+    return new_game(session, before, old=old)
 
 
 def wait_straight(session, length, timeout=TICK_WAIT):
