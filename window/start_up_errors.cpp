@@ -46,14 +46,14 @@ void Print(std::string_view Line)
 StartUpErrors::StartUpErrors()
 {
     Active = this;
-    previous_handler_ = qInstallMessageHandler(Handle);
-    previous_filter_ = QLoggingCategory::installFilter(Filter);
+    previousHandler_ = qInstallMessageHandler(Handle);
+    previousFilter_ = QLoggingCategory::installFilter(Filter);
 }
 
 StartUpErrors::~StartUpErrors()
 {
-    QLoggingCategory::installFilter(previous_filter_);
-    qInstallMessageHandler(previous_handler_);
+    QLoggingCategory::installFilter(previousFilter_);
+    qInstallMessageHandler(previousHandler_);
     Active = nullptr;
     const std::lock_guard Lock(mutex_);
     for (const Message& Held : held_) {
@@ -66,8 +66,8 @@ StartUpErrors::~StartUpErrors()
 
 void StartUpErrors::Filter(QLoggingCategory* Category)
 {
-    if (Active->previous_filter_ != nullptr) {
-        Active->previous_filter_(Category);
+    if (Active->previousFilter_ != nullptr) {
+        Active->previousFilter_(Category);
     }
     const std::string_view Name = Category->categoryName();
     if (Name == LoaderCategory || Name == PluginCategory) {

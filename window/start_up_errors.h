@@ -41,6 +41,6 @@ private:
     // Messages may come from Qt's own threads too (the X connection's reader).
     std::mutex mutex_;
     std::vector<Message> held_;
-    QtMessageHandler previous_handler_ = nullptr;
-    QLoggingCategory::CategoryFilter previous_filter_ = nullptr;
+    QtMessageHandler previousHandler_ = nullptr;
+    QLoggingCategory::CategoryFilter previousFilter_ = nullptr;
 };
