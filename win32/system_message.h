@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The system's own text for an error code (from GetLastError), in UTF-8, in the user's
+// language, without the line break Windows ends it with.
+std::string SystemMessage(std::uint32_t ErrorCode);

@@ -1,0 +1,117 @@
+#include "win32/window_timer.h"
+
+#include "win32/system_message.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr wchar_t ClassName[] = L"ZorveniTimer";
+constexpr UINT_PTR TimerId = 1;
+
+void RegisterTimerClass(HINSTANCE Instance, WNDPROC Procedure)
+{
+    WNDCLASSEXW Class{};
+    Class.cbSize = sizeof Class;
+    Class.lpfnWndProc = Procedure;
+    Class.hInstance = Instance;
+    Class.lpszClassName = ClassName;
+    // Every clock after the first finds the class there already.
+    if (RegisterClassExW(&Class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        throw std::runtime_error("RegisterClassExW: " + SystemMessage(GetLastError()));
+    }
+}
+
+} // namespace
+
+WindowTimer::WindowTimer(TickHandler OnTimer) : onTimer_(std::move(OnTimer))
+{
+    const HINSTANCE Instance = GetModuleHandleW(nullptr);
+    RegisterTimerClass(Instance, &WindowTimer::WindowProc);
+    window_ = CreateWindowExW(0, ClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Instance,
+                              this);
+    if (window_ == nullptr) {
+        throw std::runtime_error("the timer's window: " + SystemMessage(GetLastError()));
+    }
+}
+
+WindowTimer::~WindowTimer()
+{
+    Disarm();
+    DestroyWindow(window_);
+}
+
+LRESULT CALLBACK WindowTimer::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    if (Message == WM_NCCREATE) {
+        const auto* Create = reinterpret_cast<const CREATESTRUCTW*>(LParam);
+        SetWindowLongPtrW(Window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(Create->lpCreateParams));
+    }
+    auto* Self = reinterpret_cast<WindowTimer*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    // A timer message made before the timer was killed is not a tick.
+    if (Message == WM_TIMER && WParam == TimerId && Self != nullptr && Self->armed_) {
+        Self->onTimer_();
+        return 0;
+    }
+    return DefWindowProcW(Window, Message, WParam, LParam);
+}
+
+void WindowTimer::Arm(std::uint32_t Milliseconds)
+{
+    Disarm();
+    // Interval 0 asks for no ticks at all.
+    if (Milliseconds == 0) {
+        return;
+    }
+    UINT_PTR Set = 0;
+    if (refuseNext_) {
+        refuseNext_ = false;
+        SetLastError(ERROR_NO_SYSTEM_RESOURCES);
+    } else {
+        Set = SetTimer(window_, TimerId, Milliseconds, nullptr);
+    }
+    if (Set == 0) {
+        throw duel::ClockError(SystemMessage(GetLastError()));
+    }
+    armed_ = true;
+    ++starts_;
+}
+
+void WindowTimer::Disarm()
+{
+    if (armed_) {
+        KillTimer(window_, TimerId);
+        armed_ = false;
+    }
+}
+
+void WindowTimer::SetEnabled(bool Value)
+{
+    if (Value == enabled_) {
+        return;
+    }
+    if (Value) {
+        Arm(interval_);
+    } else {
+        Disarm();
+    }
+    enabled_ = Value;
+}
+
+void WindowTimer::SetInterval(std::uint32_t Milliseconds)
+{
+    if (Milliseconds == interval_) {
+        return;
+    }
+    if (enabled_) {
+        try {
+            Arm(Milliseconds);
+        } catch (const duel::ClockError&) {
+            // No timer runs now: the clock is off, so that the next Space starts it again.
+            enabled_ = false;
+            throw;
+        }
+    }
+    interval_ = Milliseconds;
+}
