@@ -23,14 +23,18 @@ int TimerClock::PeriodFor(std::uint32_t Milliseconds)
 
 void TimerClock::Arm(std::uint32_t Milliseconds)
 {
-    // QTimer::start() restarts the period even with an unchanged interval, so it is called
-    // only for a real change.
-    timer_.start(PeriodFor(Milliseconds));
+    if (refuseNext_) {
+        refuseNext_ = false;
+        timer_.stop(); // what a refused start leaves
+    } else {
+        timer_.start(PeriodFor(Milliseconds));
+    }
     // A refused start leaves timer id 0, which QTimer still counts as active.
     if (!timer_.isActive() || timer_.timerId() <= 0) {
         timer_.stop();
         throw duel::ClockError(NoTimerMessage);
     }
+    ++starts_;
 }
 
 void TimerClock::SetEnabled(bool Value)

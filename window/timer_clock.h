@@ -21,6 +21,11 @@ public:
     // The period the timer really runs at for an Interval.
     static int PeriodFor(std::uint32_t Milliseconds);
 
+    // How many times a period has been started afresh.
+    std::uint32_t Starts() const { return starts_; }
+    // The next timer asked for is refused, as by a platform out of timers (for tests).
+    void RefuseNextTimer() { refuseNext_ = true; }
+
     // Connect to its timeout to be ticked.
     QTimer& Timer() { return timer_; }
     const QTimer& Timer() const { return timer_; }
@@ -32,4 +37,6 @@ private:
     QTimer timer_;
     bool enabled_ = false;
     std::uint32_t interval_ = 1;
+    std::uint32_t starts_ = 0;
+    bool refuseNext_ = false;
 };

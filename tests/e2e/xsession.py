@@ -15,9 +15,10 @@ import sys
 import tempfile
 import time
 
+from facts import fact
 from field import Field
 
-CAPTION = "Зорвени"
+CAPTION = fact("Caption")
 TOOLS = ("Xvfb", "xdotool", "setxkbmap", "xwininfo", "import")
 
 _PR_SET_PDEATHSIG = 1
