@@ -36,6 +36,21 @@ def _die_with_parent():
         pass
 
 
+# Time a program's launcher may take to clean up after it (Wine: its server and prefix).
+PROGRAM_STOP_TIMEOUT = 30
+
+
+def _stop(proc, timeout):
+    """Terminates a process of ours and waits for it; kills it if it takes too long."""
+    if proc is not None and proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
 def log(*parts):
     print("[%7.2f]" % (time.monotonic() - _T0), *parts, flush=True)
 
@@ -44,8 +59,10 @@ _T0 = time.monotonic()
 
 
 class Session:
-    def __init__(self, binary, screen="1024x768x24"):
+    def __init__(self, binary, screen="1024x768x24", launcher=()):
         self.binary = os.path.abspath(binary)
+        # What starts the program (e.g. Wine), before its path.
+        self.launcher = list(launcher)
         self.screen = screen
         self.xvfb = None
         self.prog = None
@@ -111,14 +128,9 @@ class Session:
         log("Xvfb on display", self.env["DISPLAY"])
 
     def close(self):
-        for proc in (self.prog, self.xvfb):
-            if proc is not None and proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+        # The program first: a launcher such as Wine's cleans up after it on the way out.
+        _stop(self.prog, PROGRAM_STOP_TIMEOUT)
+        _stop(self.xvfb, 5)
         self.prog = self.xvfb = None
         shutil.rmtree(self.tmp, ignore_errors=True)
 
@@ -134,7 +146,7 @@ class Session:
 
     def start_program(self, timeout=60):
         self.prog = subprocess.Popen(
-            [self.binary], env=self.env, stdin=subprocess.DEVNULL,
+            self.launcher + [self.binary], env=self.env, stdin=subprocess.DEVNULL,
             stdout=open(self.prog_log_path, "ab"), stderr=subprocess.STDOUT,
             preexec_fn=_die_with_parent)
         log("started", self.binary, "pid", self.prog.pid)
@@ -152,6 +164,11 @@ class Session:
             time.sleep(0.2)
         log("window", self.wid)
         self.focus()
+
+    def stop_program(self):
+        """Ends the program (a restart under Wine takes up a new keyboard layout)."""
+        _stop(self.prog, PROGRAM_STOP_TIMEOUT)
+        self.prog = self.wid = None
 
     def check_alive(self):
         if self.prog is None:
