@@ -11,6 +11,7 @@ A test takes `--wine TEMPLATE_DIR` before the program's path to run it under Win
 """
 
 import os
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
@@ -39,8 +40,14 @@ def wine(template):
                     layout_at_start=True, closes_on_alt_f4=True, russian_layout="us,ru")
 
 
-def parse(args):
-    """The platform and the remaining arguments from a test's command line."""
+def parse(argv, usage):
+    """The platform and the program's path from a test's command line; exits 2 after printing
+    usage when they are not there."""
+    args = argv[1:]
+    platform = NATIVE
     if len(args) >= 2 and args[0] == "--wine":
-        return wine(args[1]), args[2:]
-    return NATIVE, args
+        platform, args = wine(args[1]), args[2:]
+    if len(args) != 1:
+        print(usage, file=sys.stderr)
+        sys.exit(2)
+    return platform, args[0]

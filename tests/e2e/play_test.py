@@ -12,7 +12,6 @@ layout, the keypad speed keys, the end of a game, and steering with Alt held. Ex
 success, 1 on a failed check.
 """
 
-import sys
 import time
 
 from field import PROMPT_BOX, RED_START, RESULT_BOX, inside
@@ -178,11 +177,8 @@ def alt_steering(s):
 
 
 def main(argv):
-    platform, args = platforms.parse(argv[1:])
-    if len(args) != 1:
-        print(__doc__.strip().splitlines()[2], file=sys.stderr)
-        return 2
-    with Session(args[0], launcher=platform.launcher) as s:
+    platform, program = platforms.parse(argv, __doc__.strip().splitlines()[2])
+    with Session(program, launcher=platform.launcher) as s:
         s.set_layout("us")
         s.start_program()
         title_screen(s)

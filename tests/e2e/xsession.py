@@ -245,11 +245,12 @@ class Session:
         data = self.run(["import", "-window", self.wid, "-depth", "8", "ppm:-"], binary=True)
         return Field.from_ppm(data)
 
-    def wait_for(self, what, predicate, timeout, interval=0.05, describe=None):
-        """Captures the field until predicate(field) is true; returns that field."""
+    def wait_for(self, what, predicate, timeout, interval=0.05, describe=None, capture=None):
+        """Captures the field (or what capture() reads) until predicate holds for it; returns
+        what it held for."""
         deadline = time.monotonic() + timeout
         while True:
-            field = self.capture()
+            field = (capture or self.capture)()
             if predicate(field):
                 return field
             if time.monotonic() > deadline:
