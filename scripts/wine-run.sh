@@ -4,29 +4,33 @@
 # (--xvfb). Everything it starts (wineserver, Xvfb, the prefix) is removed when the program
 # ends or this script is stopped. The program's exit status is the script's.
 #
-#   wine-run.sh [--template DIR] [--xvfb] PROGRAM.exe [ARGUMENTS...]
+#   wine-run.sh [--template DIR] [--xvfb] [--dpi N] PROGRAM.exe [ARGUMENTS...]
 #
 # --template DIR  a prefix made once and kept in DIR (made on first use; a build tree keeps
 #                 one), which each run copies: Wine takes about ten seconds to make a prefix,
 #                 a copy takes a moment. The copy shares Wine's installed DLLs with DIR through
 #                 hard links and has files of its own for everything Wine writes.
 # --xvfb          a private X server for the program, whatever $DISPLAY says.
+# --dpi N         the screen's pixels an inch as Windows reports them (the display settings'
+#                 scale: 96 is 100 %, 192 is 200 %).
 # Tests use it as the CMake cross-compiling emulator; the end-to-end tests start the program
 # through it on their own X server.
 set -euo pipefail
 
 template=
 own_display=0
+dpi=
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --template) template=$(realpath -m "$2"); shift 2 ;;
         --xvfb) own_display=1; shift ;;
+        --dpi) dpi=$2; shift 2 ;;
         --) shift; break ;;
         *) break ;;
     esac
 done
 if [[ $# -lt 1 ]]; then
-    echo "usage: $0 [--template DIR] [--xvfb] PROGRAM.exe [ARGUMENTS...]" >&2
+    echo "usage: $0 [--template DIR] [--xvfb] [--dpi N] PROGRAM.exe [ARGUMENTS...]" >&2
     exit 2
 fi
 
@@ -92,6 +96,10 @@ if [[ $own_display -eq 1 ]]; then
     xvfb_pid=$!
     read -r -t 30 display <"$work/displayfd" || { cat "$work/xvfb.log" >&2; exit 1; }
     export DISPLAY=":$display"
+fi
+
+if [[ -n $dpi ]]; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 fi
 
 # In the background, so that a signal reaches the traps at once.

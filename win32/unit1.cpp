@@ -57,7 +57,8 @@ int ScreenDpi()
 TForm1::TForm1(HINSTANCE Instance) : Timer1([this] { Timer1Timer(); }), Game(Image1, Timer1)
 {
     RegisterFormClass(Instance, &TForm1::WindowProc);
-    scale_ = WholeScaleFactor(ScreenDpi());
+    const int Dpi = ScreenDpi();
+    scale_ = WholeScaleFactor(Dpi);
     const std::wstring Caption = ToWide(program::Caption);
     CreateWindowExW(0, ClassName, Caption.c_str(), Style, program::StoredLeft,
                     program::StoredTop, program::StoredWidth, program::StoredHeight, nullptr,
@@ -65,7 +66,10 @@ TForm1::TForm1(HINSTANCE Instance) : Timer1([this] { Timer1Timer(); }), Game(Ima
     if (handle_ == nullptr) {
         ThrowSystemError("CreateWindowExW");
     }
-    FitToScreen();
+    if (Dpi != BaseDpi) {
+        FitToScreen();
+    }
+    Refit();
     // Show: each change of the field repaints exactly the part of the screen it covers.
     Image1.SetChangeHook([this](const duel::FieldRect& Area) {
         if (handle_ != nullptr) {
@@ -117,18 +121,14 @@ RECT TForm1::OnClient(const duel::FieldRect& Area) const
     return {Left, Top, Left + Area.Width * scale_, Top + Area.Height * scale_};
 }
 
-// The stored size is right at 96 pixels an inch. On a screen scaled by a whole factor the
-// client area grows by that factor, the frame by whatever the system draws it at.
+// The stored outer size is right at 96 pixels an inch. On a screen of another scale the client
+// area is the stored one times the whole factor, and the frame whatever the system draws it at.
 void TForm1::FitToScreen()
 {
-    if (scale_ > 1) {
-        RECT Outer{0, 0, program::StoredClientWidth * scale_,
-                   program::StoredClientHeight * scale_};
-        AdjustWindowRectEx(&Outer, Style, FALSE, 0);
-        SetWindowPos(handle_, nullptr, 0, 0, Outer.right - Outer.left, Outer.bottom - Outer.top,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    Refit();
+    RECT Outer{0, 0, program::StoredClientWidth * scale_, program::StoredClientHeight * scale_};
+    AdjustWindowRectEx(&Outer, Style, FALSE, 0);
+    SetWindowPos(handle_, nullptr, 0, 0, Outer.right - Outer.left, Outer.bottom - Outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm1::Refit()
