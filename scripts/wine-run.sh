@@ -47,7 +47,7 @@ cleanup() {
     # The prefix's wineserver ends every Wine process of the prefix with it.
     if [[ -d $WINEPREFIX ]]; then
         wineserver -k 2>/dev/null || true
-        wineserver -w 2>/dev/null || true
+        timeout 30 wineserver -w 2>/dev/null || true
     fi
     [[ -n $wine_pid ]] && kill "$wine_pid" 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
@@ -61,8 +61,8 @@ trap 'exit 129' HUP
 
 # Makes a fresh prefix at $1 and waits until Wine has written all of it.
 make_prefix() {
-    WINEPREFIX=$1 wine wineboot --init >/dev/null 2>&1
-    WINEPREFIX=$1 wineserver -w
+    WINEPREFIX=$1 timeout 300 wine wineboot --init >/dev/null 2>&1
+    WINEPREFIX=$1 timeout 300 wineserver -w
 }
 
 if [[ -n $template ]]; then
@@ -70,7 +70,7 @@ if [[ -n $template ]]; then
         mkdir -p "$(dirname "$template")"
         # One maker at a time; the others wait and then find it made.
         exec 9>"$template.lock"
-        flock 9
+        flock -w 600 9
         if [[ ! -d $template ]]; then
             make_prefix "$template.new"
             rm -f "$template.new/wineserver"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "duel/field_canvas.h"
+#include "win32/windows_api.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include "win32/windows_api.h"
 
 // The field on a real raster: a 290 by 290 bitmap in a memory device context, painted and
 // read with the pixel calls of Windows and written on with its text call. Windows already

@@ -1,7 +1,6 @@
 #include "win32/system_message.h"
 
 #include "win32/wide_text.h"
-
 #include "win32/windows_api.h"
 
 std::string SystemMessage(std::uint32_t ErrorCode)

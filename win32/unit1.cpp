@@ -60,9 +60,9 @@ TForm1::TForm1(HINSTANCE Instance) : Timer1([this] { Timer1Timer(); }), Game(Ima
     const int Dpi = ScreenDpi();
     scale_ = WholeScaleFactor(Dpi);
     const std::wstring Caption = ToWide(program::Caption);
-    CreateWindowExW(0, ClassName, Caption.c_str(), Style, program::StoredLeft,
-                    program::StoredTop, program::StoredWidth, program::StoredHeight, nullptr,
-                    nullptr, Instance, this);
+    // The window procedure takes the handle from the first message on (handle_).
+    CreateWindowExW(0, ClassName, Caption.c_str(), Style, program::StoredLeft, program::StoredTop,
+                    program::StoredWidth, program::StoredHeight, nullptr, nullptr, Instance, this);
     if (handle_ == nullptr) {
         ThrowSystemError("CreateWindowExW");
     }
@@ -177,12 +177,8 @@ LRESULT CALLBACK TForm1::WindowProc(HWND Window, UINT Message, WPARAM WParam, LP
 LRESULT TForm1::Dispatch(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
 {
     switch (Message) {
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_KEYDOWN:
-        FormKeyDown(VirtualKeyOf(WParam, LParam));
-        return 0;
+    case WM_PAINT: Paint(); return 0;
+    case WM_KEYDOWN: FormKeyDown(VirtualKeyOf(WParam, LParam)); return 0;
     case WM_SYSKEYDOWN:
         // Alt is held: the duel sees the key too, then Windows (Alt+F4, the system menu).
         FormKeyDown(VirtualKeyOf(WParam, LParam));
@@ -195,8 +191,7 @@ LRESULT TForm1::Dispatch(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam
         return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:
-        if (scrollBox_.Scroll(Window, Message == WM_HSCROLL ? SB_HORZ : SB_VERT,
-                              LOWORD(WParam))) {
+        if (scrollBox_.Scroll(Window, Message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(WParam))) {
             InvalidateRect(Window, nullptr, TRUE);
         }
         return 0;
@@ -207,15 +202,12 @@ LRESULT TForm1::Dispatch(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam
             InvalidateRect(Window, nullptr, TRUE);
         }
         return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_NCDESTROY:
         handle_ = nullptr;
         SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
         break;
-    default:
-        break;
+    default: break;
     }
     return DefWindowProcW(Window, Message, WParam, LParam);
 }

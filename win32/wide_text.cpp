@@ -27,8 +27,8 @@ std::string ToUtf8(std::wstring_view Wide)
         return {};
     }
     const int Size = static_cast<int>(Wide.size());
-    const int Bytes = WideCharToMultiByte(CP_UTF8, 0, Wide.data(), Size, nullptr, 0, nullptr,
-                                          nullptr);
+    const int Bytes =
+        WideCharToMultiByte(CP_UTF8, 0, Wide.data(), Size, nullptr, 0, nullptr, nullptr);
     std::string Out(static_cast<std::size_t>(Bytes), '\0');
     WideCharToMultiByte(CP_UTF8, 0, Wide.data(), Size, Out.data(), Bytes, nullptr, nullptr);
     return Out;

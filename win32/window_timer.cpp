@@ -28,8 +28,8 @@ WindowTimer::WindowTimer(TickHandler OnTimer) : onTimer_(std::move(OnTimer))
 {
     const HINSTANCE Instance = GetModuleHandleW(nullptr);
     RegisterTimerClass(Instance, &WindowTimer::WindowProc);
-    window_ = CreateWindowExW(0, ClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Instance,
-                              this);
+    window_ =
+        CreateWindowExW(0, ClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Instance, this);
     if (window_ == nullptr) {
         throw std::runtime_error("the timer's window: " + SystemMessage(GetLastError()));
     }

@@ -31,11 +31,11 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int ShowCommand)
     Class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     Class.lpszClassName = L"BareWindow";
     RegisterClassExW(&Class);
-    const HWND Window = CreateWindowExW(
-        0, Class.lpszClassName, L"Bare",
-        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME,
-        program::StoredLeft, program::StoredTop, program::StoredWidth, program::StoredHeight,
-        nullptr, nullptr, Instance, nullptr);
+    const HWND Window =
+        CreateWindowExW(0, Class.lpszClassName, L"Bare",
+                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME,
+                        program::StoredLeft, program::StoredTop, program::StoredWidth,
+                        program::StoredHeight, nullptr, nullptr, Instance, nullptr);
     ShowWindow(Window, ShowCommand);
     UpdateWindow(Window);
     MSG Message{};

@@ -103,8 +103,8 @@ TEST_F(Form, ShowsTheTitleScreenAndIgnoresEveryKeyButSpace)
     const int Line = Form1.Image1.TextBoxSize("ИГРА ЗОРВЕНИ").cy;
     for (int Y = 0; Y < duel::FieldSize; ++Y) {
         for (int X = 0; X < duel::FieldSize; ++X) {
-            const bool InLines = (Y >= 50 && Y < 50 + Line && X >= 110) ||
-                                 (Y >= 245 && Y < 245 + Line && X >= 50);
+            const bool InLines =
+                (Y >= 50 && Y < 50 + Line && X >= 110) || (Y >= 245 && Y < 245 + Line && X >= 50);
             if (!InLines) {
                 ASSERT_EQ(Form1.Image1.ReadPixel(X, Y), 0xFFFFFFu) << X << ", " << Y;
             }
@@ -253,6 +253,23 @@ TEST_F(Form, ASmallClientAreaScrollsWithTheMouseOnly)
     Style = static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE));
     EXPECT_FALSE(Style & (WS_HSCROLL | WS_VSCROLL));
     EXPECT_EQ(Form1.OnClient(duel::WholeField), (RECT{8, 8, 298, 298}));
+}
+
+TEST_F(Form, AGameGoesOnWhileTheWindowIsMinimized)
+{
+    Key(VK_SPACE, 0x39);
+    ShowWindow(Form1.Handle(), SW_SHOWMINNOACTIVE);
+    ASSERT_TRUE(IsIconic(Form1.Handle()));
+    const ULONGLONG End = GetTickCount64() + 10000;
+    MSG Message{};
+    while (Form1.Game.RedRider.Y < 29 + 5 && GetTickCount64() < End) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageW(&Message);
+        }
+    }
+    EXPECT_GE(Form1.Game.RedRider.Y, 29 + 5) << "ticks while minimized";
+    EXPECT_EQ(Form1.Image1.ReadPixel(145, 29 + 5), 255u);
 }
 
 TEST_F(Form, AltF4ClosesTheWindowInAnyState)

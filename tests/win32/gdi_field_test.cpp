@@ -75,9 +75,9 @@ TEST(GdiField, TextsStayReadableUnderAnyColourScheme)
     };
     // 0x00BBGGRR: white and light grey text would vanish on the white box; a trail colour
     // would read back as a wall; navy and grey #767676 read well enough to keep.
-    for (const Case C : {Case{0xFFFFFF, 0x000000}, Case{0xC0C0C0, 0x000000},
-                         Case{0x0000FF, 0x000000}, Case{0x008000, 0x000000},
-                         Case{0x800000, 0x800000}, Case{0x767676, 0x767676}}) {
+    for (const Case C :
+         {Case{0xFFFFFF, 0x000000}, Case{0xC0C0C0, 0x000000}, Case{0x0000FF, 0x000000},
+          Case{0x008000, 0x000000}, Case{0x800000, 0x800000}, Case{0x767676, 0x767676}}) {
         const WindowTextColour Scheme(C.WindowText);
         GdiField Field;
         EXPECT_EQ(WriteAndRead(Field, Title).InBox, (std::set<COLORREF>{C.Drawn, 0xFFFFFF}))

@@ -36,22 +36,22 @@ TEST_P(VirtualKeyOfMessage, GivesTheDuelsCode)
 // Codes as the rules know them: W 87, A 65, S 83, D 68, Space 32, Left 37, keypad plus 107.
 INSTANTIATE_TEST_SUITE_P(
     Keys, VirtualKeyOfMessage,
-    ::testing::Values(
-        KeyCase{"UsW", 'W', 0x11, false, 87}, KeyCase{"UsA", 'A', 0x1E, false, 65},
-        KeyCase{"UsS", 'S', 0x1F, false, 83}, KeyCase{"UsD", 'D', 0x20, false, 68},
-        // Russian layout: the same keys, whatever code the layout gives them.
-        KeyCase{"RussianTse", 0xDB, 0x11, false, 87}, KeyCase{"RussianVe", 0xEA, 0x20, false, 68},
-        // AZERTY: A printed on the Q key does not steer; the key in A's place does.
-        KeyCase{"AzertyAOnTheQKey", 'A', 0x10, false, 0},
-        KeyCase{"AzertyQInAsPlace", 'Q', 0x1E, false, 65},
-        KeyCase{"AzertyZInWsPlace", 'Z', 0x11, false, 87},
-        // An extended key with a letter's scan code: Mute is E0 20, not D.
-        KeyCase{"MuteIsNotD", VK_VOLUME_MUTE, 0x20, true, VK_VOLUME_MUTE},
-        KeyCase{"Space", VK_SPACE, 0x39, false, 32},
-        KeyCase{"LeftArrow", VK_LEFT, 0x4B, true, 37},
-        KeyCase{"KeypadPlus", VK_ADD, 0x4E, false, 107},
-        KeyCase{"KeypadMinus", VK_SUBTRACT, 0x4A, false, 109},
-        KeyCase{"MainMinusIsNotTheKeypads", VK_OEM_MINUS, 0x0C, false, VK_OEM_MINUS}),
+    ::testing::Values(KeyCase{"UsW", 'W', 0x11, false, 87}, KeyCase{"UsA", 'A', 0x1E, false, 65},
+                      KeyCase{"UsS", 'S', 0x1F, false, 83}, KeyCase{"UsD", 'D', 0x20, false, 68},
+                      // Russian layout: the same keys, whatever code the layout gives them.
+                      KeyCase{"RussianTse", 0xDB, 0x11, false, 87},
+                      KeyCase{"RussianVe", 0xEA, 0x20, false, 68},
+                      // AZERTY: A printed on the Q key does not steer; the key in A's place does.
+                      KeyCase{"AzertyAOnTheQKey", 'A', 0x10, false, 0},
+                      KeyCase{"AzertyQInAsPlace", 'Q', 0x1E, false, 65},
+                      KeyCase{"AzertyZInWsPlace", 'Z', 0x11, false, 87},
+                      // An extended key with a letter's scan code: Mute is E0 20, not D.
+                      KeyCase{"MuteIsNotD", VK_VOLUME_MUTE, 0x20, true, VK_VOLUME_MUTE},
+                      KeyCase{"Space", VK_SPACE, 0x39, false, 32},
+                      KeyCase{"LeftArrow", VK_LEFT, 0x4B, true, 37},
+                      KeyCase{"KeypadPlus", VK_ADD, 0x4E, false, 107},
+                      KeyCase{"KeypadMinus", VK_SUBTRACT, 0x4A, false, 109},
+                      KeyCase{"MainMinusIsNotTheKeypads", VK_OEM_MINUS, 0x0C, false, VK_OEM_MINUS}),
     [](const ::testing::TestParamInfo<KeyCase>& Info) { return std::string(Info.param.Name); });
 
 } // namespace
