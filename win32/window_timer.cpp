@@ -59,7 +59,6 @@ LRESULT CALLBACK WindowTimer::WindowProc(HWND Window, UINT Message, WPARAM WPara
 
 void WindowTimer::Arm(std::uint32_t Milliseconds)
 {
-    Disarm();
     // Interval 0 asks for no ticks at all.
     if (Milliseconds == 0) {
         return;
@@ -84,34 +83,4 @@ void WindowTimer::Disarm()
         KillTimer(window_, TimerId);
         armed_ = false;
     }
-}
-
-void WindowTimer::SetEnabled(bool Value)
-{
-    if (Value == enabled_) {
-        return;
-    }
-    if (Value) {
-        Arm(interval_);
-    } else {
-        Disarm();
-    }
-    enabled_ = Value;
-}
-
-void WindowTimer::SetInterval(std::uint32_t Milliseconds)
-{
-    if (Milliseconds == interval_) {
-        return;
-    }
-    if (enabled_) {
-        try {
-            Arm(Milliseconds);
-        } catch (const duel::ClockError&) {
-            // No timer runs now: the clock is off, so that the next Space starts it again.
-            enabled_ = false;
-            throw;
-        }
-    }
-    interval_ = Milliseconds;
 }

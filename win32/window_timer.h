@@ -1,6 +1,6 @@
 #pragma once
 
-#include "duel/tick_clock.h"
+#include "duel/platform_clock.h"
 #include "win32/windows_api.h"
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 // hidden message-only window of the clock's own. Enabled and Interval are exactly what the duel
 // set; the platform's timer runs at whatever period it can give for that interval. A timer the
 // platform refuses throws duel::ClockError with the platform's message.
-class WindowTimer final : public duel::TickClock {
+class WindowTimer final : public duel::PlatformClock {
 public:
     using TickHandler = std::function<void()>;
 
@@ -19,11 +19,6 @@ public:
     ~WindowTimer() override;
     WindowTimer(const WindowTimer&) = delete;
     WindowTimer& operator=(const WindowTimer&) = delete;
-
-    bool Enabled() const override { return enabled_; }
-    void SetEnabled(bool Value) override;
-    std::uint32_t Interval() const override { return interval_; }
-    void SetInterval(std::uint32_t Milliseconds) override;
 
     // Whether a window timer is set now.
     bool TimerRuns() const { return armed_; }
@@ -35,14 +30,11 @@ public:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
-    // Sets the timer for a full period; throws ClockError, with no timer set, when refused.
-    void Arm(std::uint32_t Milliseconds);
-    void Disarm();
+    void Arm(std::uint32_t Milliseconds) override;
+    void Disarm() override;
 
     HWND window_ = nullptr;
     TickHandler onTimer_;
-    bool enabled_ = false;
-    std::uint32_t interval_ = 1;
     bool armed_ = false;
     bool refuseNext_ = false;
     std::uint32_t starts_ = 0;

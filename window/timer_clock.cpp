@@ -37,32 +37,7 @@ void TimerClock::Arm(std::uint32_t Milliseconds)
     ++starts_;
 }
 
-void TimerClock::SetEnabled(bool Value)
+void TimerClock::Disarm()
 {
-    if (Value == enabled_) {
-        return;
-    }
-    if (Value) {
-        Arm(interval_);
-    } else {
-        timer_.stop();
-    }
-    enabled_ = Value;
-}
-
-void TimerClock::SetInterval(std::uint32_t Milliseconds)
-{
-    if (Milliseconds == interval_) {
-        return;
-    }
-    if (enabled_) {
-        try {
-            Arm(Milliseconds);
-        } catch (const duel::ClockError&) {
-            // No timer runs now: the clock is off, so that the next Space can start it again.
-            enabled_ = false;
-            throw;
-        }
-    }
-    interval_ = Milliseconds;
+    timer_.stop();
 }
