@@ -6,14 +6,7 @@
 #include "win32/system_message.h"
 #include "win32/wide_text.h"
 
-#include <stdexcept>
-
 namespace {
-
-[[noreturn]] void ThrowSystemError(const char* What)
-{
-    throw std::runtime_error(std::string(What) + ": " + SystemMessage(GetLastError()));
-}
 
 HBITMAP CreateFieldBitmap(HDC Dc)
 {

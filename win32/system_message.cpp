@@ -3,6 +3,8 @@
 #include "win32/wide_text.h"
 #include "win32/windows_api.h"
 
+#include <stdexcept>
+
 std::string SystemMessage(std::uint32_t ErrorCode)
 {
     wchar_t* Buffer = nullptr;
@@ -19,4 +21,9 @@ std::string SystemMessage(std::uint32_t ErrorCode)
     std::string Message = ToUtf8(Text);
     LocalFree(Buffer);
     return Message;
+}
+
+void ThrowSystemError(const char* What)
+{
+    throw std::runtime_error(std::string(What) + ": " + SystemMessage(GetLastError()));
 }

@@ -8,18 +8,11 @@
 #include "win32/system_message.h"
 #include "win32/wide_text.h"
 
-#include <stdexcept>
-
 namespace {
 
 constexpr wchar_t ClassName[] = L"TForm1";
 // The sizeable frame with a system menu and a minimize box, and no maximize box.
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
-
-[[noreturn]] void ThrowSystemError(const char* What)
-{
-    throw std::runtime_error(std::string(What) + ": " + SystemMessage(GetLastError()));
-}
 
 HICON LoadMainIcon(HINSTANCE Instance, int WidthMetric, int HeightMetric)
 {

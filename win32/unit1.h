@@ -31,8 +31,6 @@ public:
 
     // Null once the window has been closed.
     HWND Handle() const { return handle_; }
-    // The whole factor the window is drawn at on this screen.
-    int Scale() const { return scale_; }
     // Where the field's rectangle Area lies on the client area now.
     RECT OnClient(const duel::FieldRect& Area) const;
 

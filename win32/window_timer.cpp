@@ -2,8 +2,6 @@
 
 #include "win32/system_message.h"
 
-#include <stdexcept>
-
 namespace {
 
 constexpr wchar_t ClassName[] = L"ZorveniTimer";
@@ -18,7 +16,7 @@ void RegisterTimerClass(HINSTANCE Instance, WNDPROC Procedure)
     Class.lpszClassName = ClassName;
     // Every clock after the first finds the class there already.
     if (RegisterClassExW(&Class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-        throw std::runtime_error("RegisterClassExW: " + SystemMessage(GetLastError()));
+        ThrowSystemError("RegisterClassExW");
     }
 }
 
@@ -31,7 +29,7 @@ WindowTimer::WindowTimer(TickHandler OnTimer) : onTimer_(std::move(OnTimer))
     window_ =
         CreateWindowExW(0, ClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Instance, this);
     if (window_ == nullptr) {
-        throw std::runtime_error("the timer's window: " + SystemMessage(GetLastError()));
+        ThrowSystemError("the timer's window");
     }
 }
 
