@@ -2,12 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-
-namespace {
-
-constexpr const char* NoTimerMessage = "Недостаточно доступных таймеров";
-
-} // namespace
+#include <string>
 
 TimerClock::TimerClock()
 {
@@ -29,7 +24,7 @@ void TimerClock::Arm(std::uint32_t Milliseconds)
     // A refused start leaves timer id 0, which QTimer still counts as active.
     if (!timer_.isActive() || timer_.timerId() <= 0) {
         timer_.stop();
-        throw duel::ClockError(NoTimerMessage);
+        throw duel::ClockError(std::string(program::NoTimerMessage));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duel/tick_clock.h"
+#include "program/tick_timer.h"
 
 #include <QTimer>
 #include <cstdint>
@@ -9,7 +10,7 @@
 // behind them never runs faster than once a frame of a 60 Hz display.
 class TimerClock final : public duel::TickClock {
 public:
-    static constexpr std::uint32_t ShortestPeriod = 16;
+    static constexpr std::uint32_t ShortestPeriod = program::ShortestTimerPeriod;
 
     TimerClock();
 
