@@ -1,6 +1,8 @@
 #pragma once
 
 #include "duel/duel.h"
+#include "headless/manual_clock.h"
+#include "headless/memory_field.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -2,6 +2,8 @@
 
 #include "allocation_counter.h"
 #include "duel/duel.h"
+#include "headless/manual_clock.h"
+#include "headless/memory_field.h"
 #include "endless_game.h"
 
 #include <benchmark/benchmark.h>

@@ -6,8 +6,6 @@
 #include "duel/field_canvas.h"
 #include "duel/game.h"
 #include "duel/key_codes.h"
-#include "duel/manual_clock.h"
-#include "duel/memory_field.h"
 #include "duel/rider.h"
 #include "duel/texts.h"
 #include "duel/tick_clock.h"

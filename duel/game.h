@@ -9,8 +9,13 @@
 
 namespace duel {
 
-inline constexpr TRider RedStart{145, 29, hdDown, 0, 0};
-inline constexpr TRider GreenStart{145, 261, hdUp, 0, 0};
+// Where a game puts each rider, and which way it sets it off.
+struct RiderStart {
+    std::int32_t X, Y;
+    THeading Heading;
+};
+inline constexpr RiderStart RedStart{145, 29, hdDown};
+inline constexpr RiderStart GreenStart{145, 261, hdUp};
 // Red wins on reaching the row just below the field, green on reaching the top row.
 inline constexpr std::int32_t RedGoalRow = FieldSize;
 inline constexpr std::int32_t GreenGoalRow = 0;
@@ -18,6 +23,17 @@ inline constexpr std::int32_t GreenGoalRow = 0;
 // Speed limits: the interval halves down to 1 ms and doubles while below 1000 ms.
 inline constexpr std::uint32_t FastestInterval = 1;
 inline constexpr std::uint32_t SlowdownLimit = 1000;
+
+// The slowest interval the keys reach: doubling from the fastest while below the limit.
+constexpr std::uint32_t SlowestReachable()
+{
+    std::uint32_t Interval = FastestInterval;
+    while (Interval < SlowdownLimit) {
+        Interval *= 2;
+    }
+    return Interval;
+}
+inline constexpr std::uint32_t SlowestInterval = SlowestReachable();
 
 enum class SpeedChange { Faster, Slower };
 
@@ -38,14 +54,16 @@ public:
     // One step of the game: move both riders, paint their heads, test probes and goals.
     void Tick();
 
+private:
     // Stops the clock and paints the result text and the prompt at once.
     void EndGame(std::string_view Text);
     // Turns a rider, unless that would reverse it.
     static void Steer(TRider& Rider, THeading Heading);
     // Halves or doubles the interval within its limits.
     void ChangeSpeed(SpeedChange Change);
+    // Puts a rider at its start, facing its start heading; the probe is the next tick's.
+    static void PlaceAtStart(TRider& Rider, const RiderStart& Start);
 
-private:
     FieldCanvas& field_;
     TickClock& clock_;
 };

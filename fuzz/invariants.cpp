@@ -50,8 +50,9 @@ void CheckState(const duel::Duel& Game, const RecordingField& Field, const duel:
                 const ScriptFacts& Facts)
 {
     const std::uint32_t Interval = Clock.Interval();
-    Require(Interval >= 1 && Interval <= 1024 && (Interval & (Interval - 1)) == 0,
-            "the interval is not a power of two from 1 to 1024");
+    Require(Interval >= duel::FastestInterval && Interval <= duel::SlowestInterval &&
+                (Interval & (Interval - 1)) == 0,
+            "the interval is not a power of two from the fastest to the slowest");
 
     const std::vector<duel::TextRun>& Texts = Field.Memory().Texts();
     CheckTexts(Texts);
@@ -68,7 +69,8 @@ void CheckState(const duel::Duel& Game, const RecordingField& Field, const duel:
         Require(Facts.Started, "the clock runs before any game was started");
         Require(Texts.empty(), "the clock runs with a game's end texts on the field");
     } else {
-        Require(!Facts.Started || !Texts.empty(), "the clock stopped without a game's end");
+        Require(!Facts.Started || !Texts.empty() || Facts.Refused,
+                "the clock stopped without a game's end or a refused timer");
     }
 }
 
@@ -87,18 +89,10 @@ void CheckStepPixels(const RecordingField& Field)
     const std::size_t Texts = std::min(Field.TextWrites(), RecordingField::KeptTexts);
     for (std::size_t Index = 0; Index < Texts; ++Index) {
         const RecordingField::Box& Box = Field.TextBox(Index);
-        // 64-bit edges: a box placed far out must not overflow while being clipped.
-        const std::int64_t Left = std::max<std::int64_t>(Box.X, 0);
-        const std::int64_t Top = std::max<std::int64_t>(Box.Y, 0);
-        const std::int64_t Right =
-            std::min<std::int64_t>(std::int64_t{Box.X} + Box.Width, duel::FieldSize);
-        const std::int64_t Bottom =
-            std::min<std::int64_t>(std::int64_t{Box.Y} + Box.Height, duel::FieldSize);
-        for (std::int64_t Y = Top; Y < Bottom; ++Y) {
-            for (std::int64_t X = Left; X < Right; ++X) {
-                Require(Memory.ReadPixel(static_cast<std::int32_t>(X),
-                                         static_cast<std::int32_t>(Y)) == duel::clWhite,
-                        "a text box is not white");
+        const duel::FieldRect Clipped = duel::ClipToField(Box.X, Box.Y, Box.Width, Box.Height);
+        for (std::int32_t Y = Clipped.Y; Y < Clipped.Y + Clipped.Height; ++Y) {
+            for (std::int32_t X = Clipped.X; X < Clipped.X + Clipped.Width; ++X) {
+                Require(Memory.ReadPixel(X, Y) == duel::clWhite, "a text box is not white");
             }
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "duel/duel.h"
+#include "headless/manual_clock.h"
+#include "headless/memory_field.h"
 #include "recording_field.h"
 
 #include <array>
@@ -23,6 +25,8 @@ struct ScriptFacts {
     // The script placed that rider (red, green) with a heading outside 1 to 4 since the last
     // start, so its heading may be anything.
     std::array<bool, 2> OddHeading{};
+    // A speed key's timer was refused since the last start: the game stopped where it stood.
+    bool Refused = false;
 };
 
 // The rules that hold after every step: the interval, the texts, the headings and the clock.

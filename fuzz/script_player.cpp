@@ -10,14 +10,8 @@ constexpr std::array<std::uint16_t, 11> GameKeys{
     duel::VK_D,     duel::VK_S,    duel::VK_W,  duel::VK_ADD,   duel::VK_SUBTRACT,
 };
 
-bool SameRider(const duel::TRider& A, const duel::TRider& B)
-{
-    return A.X == B.X && A.Y == B.Y && A.Heading == B.Heading && A.AheadX == B.AheadX &&
-           A.AheadY == B.AheadY;
-}
-
 // A game start sets the head and the heading; the probe is left for the first tick to set.
-bool AtStart(const duel::TRider& Rider, const duel::TRider& Start)
+bool AtStart(const duel::TRider& Rider, const duel::RiderStart& Start)
 {
     return Rider.X == Start.X && Rider.Y == Start.Y && Rider.Heading == Start.Heading;
 }
@@ -31,7 +25,7 @@ struct Snapshot {
 
     bool RidersSame(const duel::Duel& Game) const
     {
-        return SameRider(Game.RedRider, Red) && SameRider(Game.GreenRider, Green);
+        return Game.RedRider == Red && Game.GreenRider == Green;
     }
     bool ClockSame(const duel::ManualClock& Clock) const
     {
@@ -113,13 +107,18 @@ void ScriptPlayer::Press(std::uint16_t Key)
         // The key's handling stopped at the clock: nothing of the game may have changed.
         Require(field_.Changes() == 0, "a failed clock start changed the field");
         Require(Before.RidersSame(game_), "a failed clock start moved the riders");
-        Require(Before.ClockSame(clock_), "a failed clock start changed the clock");
+        // A refused timer leaves the clock off, its interval and period count as they were.
+        Require(!clock_.Enabled() && clock_.Interval() == Before.Interval &&
+                    clock_.Starts() == Before.Starts,
+                "a refused timer left the clock on or changed it");
+        facts_.Refused = facts_.Refused || WasRunning;
     } else {
         Require(clock_.Starts() == Before.Starts + (Starts ? 1U : 0U),
                 "the clock restarted its period when it should not have, or the reverse");
         if (Key == duel::VK_SPACE) {
             facts_.Started = true;
             facts_.OddHeading = {};
+            facts_.Refused = false;
             Require(field_.Blanks() == 1 && field_.Paints() == 2 && field_.TextWrites() == 0,
                     "a game start is not one blank field and two start pixels");
             Require(AtStart(game_.RedRider, duel::RedStart), "red is not at its start after Space");

@@ -16,11 +16,11 @@ struct IconCorner {
 };
 
 // Each corner is joined to the next by a straight horizontal or vertical run.
-inline constexpr std::array RedIconCorners{
-    IconCorner{7, 8}, IconCorner{12, 8}, IconCorner{12, 14}, IconCorner{7, 14},
-    IconCorner{7, 23}, IconCorner{15, 23}, IconCorner{15, 31}};
+inline constexpr std::array RedIconCorners{IconCorner{7, 8},  IconCorner{12, 8}, IconCorner{12, 14},
+                                           IconCorner{7, 14}, IconCorner{7, 23}, IconCorner{15, 23},
+                                           IconCorner{15, 31}};
 inline constexpr std::array GreenIconCorners{
-    IconCorner{14, 2}, IconCorner{14, 13}, IconCorner{25, 13}, IconCorner{25, 18},
+    IconCorner{14, 2},  IconCorner{14, 13}, IconCorner{25, 13}, IconCorner{25, 18},
     IconCorner{13, 18}, IconCorner{13, 21}, IconCorner{23, 21}, IconCorner{23, 28}};
 
 // 0x00RRGGBB of the two lines.

@@ -6,10 +6,8 @@
 #   scripts/check-package.sh [BUILD_DIR]     (default build/pkg-release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 build=${1:-build/pkg-release}
-
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
 
 echo "=== package: build ==="
 cmake --preset release -B "$build" -DZORVENI_WERROR=ON >/dev/null
@@ -37,18 +35,17 @@ echo "=== package: install ==="
 # Remove the package again whatever happens from here on.
 remove_package() {
     echo "=== package: remove ==="
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq zorveni || true
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq zorveni || true
 }
 trap remove_package EXIT
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$deb"
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb"
 dpkg-query -W -f='installed ${Package} ${Version}\n' zorveni
 # Debian keeps games in /usr/games; the menu finds the program through PATH.
 program=/usr/games/zorveni
 [[ -x $program ]] || { echo "$program is missing" >&2; exit 1; }
-"${sudo[@]}" dpkg --verify zorveni || { echo "installed files differ from the package" >&2; exit 1; }
+as_root dpkg --verify zorveni || { echo "installed files differ from the package" >&2; exit 1; }
 
 echo "=== package: end-to-end test of $program ==="
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
+ensure_runtime_dir
 PYTHONDONTWRITEBYTECODE=1 python3 tests/e2e/play_test.py "$program"
 echo "package check passed"

@@ -4,14 +4,14 @@
 # long fuzzing run (10 million executions), which take about an hour more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 bash scripts/install-deps.sh
 
 bash bench/run-engine-bench.sh build/release
 bash bench/window/run-window-bench.sh --build-dir build/release
 
 if [[ ${1:-} == --long ]]; then
-    export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-    chmod 700 "$XDG_RUNTIME_DIR"
+    ensure_runtime_dir
     python3 tests/e2e/soak_test.py build/release/window/zorveni 600 --warmup 20
 
     cmake --preset fuzz >/dev/null

@@ -4,10 +4,9 @@
 # package built, installed, played and removed again. Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 bash scripts/install-deps.sh
-
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
+ensure_runtime_dir
 
 for preset in debug asan fuzz; do
     echo "=== $preset ==="

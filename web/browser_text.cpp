@@ -40,10 +40,10 @@ std::int32_t BrowserTextWidth(std::string_view Utf8)
     return zorveni_browser_text_width(Utf8.data(), static_cast<int>(Utf8.size()));
 }
 
-TextMaskView RenderBrowserText(std::string_view Utf8, std::int32_t Width, std::int32_t Height,
+program::TextMaskView RenderBrowserText(std::string_view Utf8, std::int32_t Width, std::int32_t Height,
                                std::vector<std::uint8_t>& Bits)
 {
-    Bits.assign(static_cast<std::size_t>(TextMaskView::StrideFor(Width) * Height) + 1, 0);
+    Bits.assign(static_cast<std::size_t>(program::TextMaskView::StrideFor(Width) * Height) + 1, 0);
     if (Width > 0 && Height > 0) {
         zorveni_browser_text_mask(Utf8.data(), static_cast<int>(Utf8.size()), Width, Height,
                                   Bits.data());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "web/prototype_text_mask.h"
+#include "program/text_mask.h"
 
 #include <cstdint>
 #include <string_view>
@@ -14,7 +14,7 @@ std::int32_t BrowserTextWidth(std::string_view Utf8);
 
 // Renders into Bits (resized as needed) a box Width by Height with the text on a baseline at
 // the font's ascent.
-TextMaskView RenderBrowserText(std::string_view Utf8, std::int32_t Width, std::int32_t Height,
+program::TextMaskView RenderBrowserText(std::string_view Utf8, std::int32_t Width, std::int32_t Height,
                                std::vector<std::uint8_t>& Bits);
 
 } // namespace web

@@ -19,7 +19,7 @@ constexpr duel::TColor clWindowText = 0x00000000;
 // Texts the build did not render get the line height of those it did.
 std::int32_t LineHeight()
 {
-    return PrerenderedTexts().front().Mask.Height;
+    return program::PrerenderedTexts().front().Mask.Height;
 }
 
 } // namespace
@@ -50,7 +50,7 @@ duel::TColor CanvasField::ReadPixel(std::int32_t X, std::int32_t Y) const
 
 CanvasField::Box CanvasField::BoxOf(std::string_view Utf8)
 {
-    if (const TextMaskView* Mask = FindPrerenderedText(Utf8)) {
+    if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
         return {Mask->Width, Mask->Height};
     }
     return {BrowserTextWidth(Utf8), LineHeight()};
@@ -58,7 +58,7 @@ CanvasField::Box CanvasField::BoxOf(std::string_view Utf8)
 
 void CanvasField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
 {
-    if (const TextMaskView* Mask = FindPrerenderedText(Utf8)) {
+    if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
         PaintMask(X, Y, *Mask);
         return;
     }
@@ -66,12 +66,12 @@ void CanvasField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf
     PaintMask(X, Y, RenderBrowserText(Utf8, Size.Width, Size.Height, browserTextBits_));
 }
 
-void CanvasField::PaintMask(std::int32_t X, std::int32_t Y, const TextMaskView& Mask)
+void CanvasField::PaintMask(std::int32_t X, std::int32_t Y, const program::TextMaskView& Mask)
 {
-    PaintTextMask(X, Y, Mask, [this](std::int32_t Column, std::int32_t Row, bool Text) {
+    changed_.Add(program::PaintTextMask(X, Y, Mask, [this](std::int32_t Column, std::int32_t Row,
+                                                           bool Text) {
         pixels_[Index(Column, Row)] = ToPixel(Text ? clWindowText : duel::clWhite);
-    });
-    changed_.Add(duel::ClipToField(X, Y, Mask.Width, Mask.Height));
+    }));
 }
 
 } // namespace web

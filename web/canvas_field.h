@@ -2,7 +2,7 @@
 
 #include "duel/field_canvas.h"
 #include "web/changed_rects.h"
-#include "web/prototype_text_mask.h"
+#include "program/text_mask.h"
 
 #include <cstdint>
 #include <span>
@@ -43,7 +43,7 @@ public:
     static constexpr std::uint32_t ToPixel(duel::TColor Color) { return Color | 0xFF000000U; }
 
 private:
-    void PaintMask(std::int32_t X, std::int32_t Y, const TextMaskView& Mask);
+    void PaintMask(std::int32_t X, std::int32_t Y, const program::TextMaskView& Mask);
 
     std::vector<std::uint32_t> pixels_;
     ChangedRects changed_;

@@ -1,19 +1,15 @@
 #include "window/image_field.h"
 
-#include "window/prerendered_texts.h"
+#include "duel/texts.h"
+#include "program/text_mask.h"
 
 #include <QGuiApplication>
 #include <QPalette>
-#include <algorithm>
 
 namespace {
 
-constexpr QRect FieldRect{0, 0, duel::FieldSize, duel::FieldSize};
 // Format_RGB32 rows of 290 pixels need no padding.
 constexpr qsizetype RowBytes = qsizetype{duel::FieldSize} * qsizetype{sizeof(QRgb)};
-
-// The longest text the duel writes is well under this; longer ones just grow the buffer.
-constexpr qsizetype TextCapacity = 64;
 
 } // namespace
 
@@ -37,7 +33,7 @@ void ImageField::NewBlankField()
     image_.fill(ToQRgb(duel::clWhite));
     Q_ASSERT(image_.bytesPerLine() == RowBytes);
     rows_ = image_.constBits();
-    Changed(FieldRect);
+    Changed(duel::WholeField);
 }
 
 void ImageField::PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color)
@@ -50,7 +46,7 @@ void ImageField::PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color)
     uchar* Row = image_.scanLine(Y);
     reinterpret_cast<QRgb*>(Row)[X] = ToQRgb(Color);
     rows_ = Row - Y * RowBytes;
-    Changed(QRect(X, Y, 1, 1));
+    Changed(duel::FieldRect{X, Y, 1, 1});
 }
 
 duel::TColor ImageField::ReadPixel(std::int32_t X, std::int32_t Y) const
@@ -67,7 +63,7 @@ duel::TColor ImageField::ReadPixel(std::int32_t X, std::int32_t Y) const
 
 void ImageField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
 {
-    if (const TextMaskView* Mask = FindPrerenderedText(Utf8)) {
+    if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
         PaintMask(X, Y, *Mask);
     } else {
         WriteTextWithFont(X, Y, Utf8);
@@ -78,7 +74,7 @@ void ImageField::WriteTextWithFont(std::int32_t X, std::int32_t Y, std::string_v
 {
     if (!font_) {
         font_ = TextFont();
-        text_.reserve(TextCapacity);
+        text_.reserve(static_cast<qsizetype>(duel::TextBufferBytes));
     }
     text_.resize(static_cast<qsizetype>(Utf8.size()));
     const QChar* End = decoder_.appendToBuffer(
@@ -89,21 +85,22 @@ void ImageField::WriteTextWithFont(std::int32_t X, std::int32_t Y, std::string_v
     PaintMask(X, Y, Mask.View());
 }
 
-void ImageField::PaintMask(std::int32_t X, std::int32_t Y, const TextMaskView& Mask)
+void ImageField::PaintMask(std::int32_t X, std::int32_t Y, const program::TextMaskView& Mask)
 {
     FirstField();
-    // 64-bit first: a box far outside the field must not overflow on its way to a QRect.
-    if (X >= duel::FieldSize || Y >= duel::FieldSize || std::int64_t{X} + Mask.Width <= 0 ||
-        std::int64_t{Y} + Mask.Height <= 0) {
-        return;
-    }
-
     QColor Pen = QGuiApplication::palette().color(QPalette::WindowText);
     // A colour scheme whose text colour is a rider's colour would turn text into a wall.
     if (duel::IsTrail(ToTColor(Pen.rgb()))) {
         Pen = Qt::black;
     }
-    PaintTextMask(image_, X, Y, Mask, ToQRgb(duel::clWhite), Pen.rgb());
+    const QRgb Ink = Pen.rgb();
+    const QRgb White = ToQRgb(duel::clWhite);
+    const duel::FieldRect Box = program::PaintTextMask(
+        X, Y, Mask, [this, Ink, White](std::int32_t Column, std::int32_t Row, bool IsText) {
+            reinterpret_cast<QRgb*>(image_.scanLine(Row))[Column] = IsText ? Ink : White;
+        });
     rows_ = image_.constBits();
-    Changed(QRect(X, Y, Mask.Width, Mask.Height) & FieldRect);
+    if (!Box.Empty()) {
+        Changed(Box);
+    }
 }

@@ -22,6 +22,11 @@ public:
     // Called with the rectangle of the field that each change touched.
     using ChangeHook = std::function<void(const QRect&)>;
 
+    static constexpr QRect ToQRect(const duel::FieldRect& Area)
+    {
+        return {Area.X, Area.Y, Area.Width, Area.Height};
+    }
+
     ImageField() = default;
     ImageField(const ImageField&) = delete;
     ImageField& operator=(const ImageField&) = delete;
@@ -37,7 +42,7 @@ public:
     const QImage& Image() const { return image_; }
     void SetChangeHook(ChangeHook Hook) { changed_ = std::move(Hook); }
 
-    // The text font: small, proportional, with Cyrillic, and with no grey edge pixels.
+    // The font of texts that were not rendered with the build.
     static QFont TextFont();
     // Writes any text through the font, as texts that were not rendered with the build are.
     void WriteTextWithFont(std::int32_t X, std::int32_t Y, std::string_view Utf8);
@@ -52,11 +57,11 @@ public:
     }
 
 private:
-    void PaintMask(std::int32_t X, std::int32_t Y, const TextMaskView& Mask);
-    void Changed(const QRect& Area)
+    void PaintMask(std::int32_t X, std::int32_t Y, const program::TextMaskView& Mask);
+    void Changed(const duel::FieldRect& Area)
     {
         if (changed_) {
-            changed_(Area);
+            changed_(ToQRect(Area));
         }
     }
 

@@ -44,15 +44,15 @@ std::uint16_t KeypadKey(int Key)
     switch (Key) {
     case Qt::Key_Plus: return duel::VK_ADD;
     case Qt::Key_Minus: return duel::VK_SUBTRACT;
-    case Qt::Key_Asterisk: return 0x6A;
-    case Qt::Key_Slash: return 0x6F;
+    case Qt::Key_Asterisk: return duel::VK_MULTIPLY;
+    case Qt::Key_Slash: return duel::VK_DIVIDE;
     case Qt::Key_Period:
-    case Qt::Key_Comma: return 0x6E;
-    case Qt::Key_Enter: return 0x0D;
+    case Qt::Key_Comma: return duel::VK_DECIMAL;
+    case Qt::Key_Enter: return duel::VK_RETURN;
     default: break;
     }
     if (Key >= Qt::Key_0 && Key <= Qt::Key_9) {
-        return static_cast<std::uint16_t>(0x60 + (Key - Qt::Key_0));
+        return static_cast<std::uint16_t>(duel::VK_NUMPAD0 + (Key - Qt::Key_0));
     }
     return 0;
 }
@@ -71,24 +71,24 @@ std::uint16_t ByKey(int Key)
     case 0x42B: return duel::VK_S; // Ы
     case 0x412: return duel::VK_D; // В
     case Qt::Key_Plus:
-    case Qt::Key_Equal: return VK_OEM_PLUS;
+    case Qt::Key_Equal: return duel::VK_OEM_PLUS;
     case Qt::Key_Minus:
-    case Qt::Key_Underscore: return VK_OEM_MINUS;
-    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Underscore: return duel::VK_OEM_MINUS;
+    case Qt::Key_Backspace: return duel::VK_BACK;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 0x09;
+    case Qt::Key_Backtab: return duel::VK_TAB;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 0x0D;
-    case Qt::Key_Shift: return 0x10;
-    case Qt::Key_Control: return 0x11;
-    case Qt::Key_Alt: return 0x12;
-    case Qt::Key_Escape: return 0x1B;
-    case Qt::Key_PageUp: return 0x21;
-    case Qt::Key_PageDown: return 0x22;
-    case Qt::Key_End: return 0x23;
-    case Qt::Key_Home: return 0x24;
-    case Qt::Key_Insert: return 0x2D;
-    case Qt::Key_Delete: return 0x2E;
+    case Qt::Key_Enter: return duel::VK_RETURN;
+    case Qt::Key_Shift: return duel::VK_SHIFT;
+    case Qt::Key_Control: return duel::VK_CONTROL;
+    case Qt::Key_Alt: return duel::VK_MENU;
+    case Qt::Key_Escape: return duel::VK_ESCAPE;
+    case Qt::Key_PageUp: return duel::VK_PRIOR;
+    case Qt::Key_PageDown: return duel::VK_NEXT;
+    case Qt::Key_End: return duel::VK_END;
+    case Qt::Key_Home: return duel::VK_HOME;
+    case Qt::Key_Insert: return duel::VK_INSERT;
+    case Qt::Key_Delete: return duel::VK_DELETE;
     default: break;
     }
     // Latin letters and digits are their own codes (Qt gives letters in upper case).
@@ -96,7 +96,7 @@ std::uint16_t ByKey(int Key)
         return static_cast<std::uint16_t>(Key);
     }
     if (Key >= Qt::Key_F1 && Key <= Qt::Key_F24) {
-        return static_cast<std::uint16_t>(0x70 + (Key - Qt::Key_F1));
+        return static_cast<std::uint16_t>(duel::VK_F1 + (Key - Qt::Key_F1));
     }
     return 0;
 }

@@ -1,19 +1,16 @@
 #pragma once
 
+#include "program/main_icon.h"
+
 #include <QByteArray>
 #include <QImage>
 
-// Side of the program's icon in pixels.
-inline constexpr int MainIconSize = 32;
+inline constexpr int MainIconSize = program::MainIconSize;
 
-// The program's icon: a red and a green line, one pixel wide, on full transparency
-// (Format_ARGB32). Window icon, desktop PNG and Windows .ico all come from this image.
+// The program's icon as an image (Format_ARGB32): the window icon and the desktop's PNGs.
 QImage MakeMainIcon();
 
-// A Windows .ico holding Image as its only entry: 16 colours (4 bits a pixel, the classic
-// 16-colour palette) with a 1-bit transparency mask. A pixel with alpha 0 is transparent; every
-// other pixel must be exactly one of the palette's colours. Gives an empty array when the image
-// is empty, wider or higher than 256, or holds a colour the palette lacks.
+// The .ico of an image (see program::EncodeIco16); empty when it cannot be encoded.
 QByteArray EncodeIco16(const QImage& Image);
 
 // Image enlarged Factor times with hard edges: every pixel becomes a Factor-by-Factor block of

@@ -1,8 +1,10 @@
 #include "window/program_start.h"
 
+#include "program/form_settings.h"
 #include "window/main_icon.h"
 #include "window/no_display.h"
 #include "window/unit1.h"
+#include "window/utf8.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,7 +22,7 @@ int RunProgram(int& argc, char** argv, const std::function<void(TForm1&)>& Befor
     QApplication Application(argc, argv);
     NoDisplay.reset();
 
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Зорвени"));
+    QGuiApplication::setApplicationDisplayName(FromUtf8(program::Caption));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORVENI_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorveni.Zorveni"));
     QIcon Icon;

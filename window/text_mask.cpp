@@ -34,7 +34,7 @@ TextMask RenderTextMask(const QFont& Font, const QString& Text)
     Painter.end();
 
     // Without antialiasing a pixel is either the pen's or untouched.
-    const std::int32_t Stride = TextMaskView::StrideFor(Mask.Width);
+    const std::int32_t Stride = program::TextMaskView::StrideFor(Mask.Width);
     Mask.Bits.assign(static_cast<std::size_t>(Stride * Mask.Height), 0);
     for (std::int32_t Y = 0; Y < Mask.Height; ++Y) {
         const auto* Row = reinterpret_cast<const QRgb*>(Box.constScanLine(Y));
@@ -46,22 +46,4 @@ TextMask RenderTextMask(const QFont& Font, const QString& Text)
         }
     }
     return Mask;
-}
-
-void PaintTextMask(QImage& Image, std::int32_t X, std::int32_t Y, const TextMaskView& Mask,
-                   QRgb White, QRgb Pen)
-{
-    // 64-bit: a box far outside the image must not overflow on its way to the edges.
-    const std::int64_t Left = std::max<std::int64_t>(X, 0);
-    const std::int64_t Top = std::max<std::int64_t>(Y, 0);
-    const std::int64_t Right = std::min<std::int64_t>(std::int64_t{X} + Mask.Width, Image.width());
-    const std::int64_t Bottom =
-        std::min<std::int64_t>(std::int64_t{Y} + Mask.Height, Image.height());
-    for (std::int64_t Row = Top; Row < Bottom; ++Row) {
-        auto* Line = reinterpret_cast<QRgb*>(Image.scanLine(static_cast<int>(Row)));
-        const auto MaskY = static_cast<std::int32_t>(Row - Y);
-        for (std::int64_t Column = Left; Column < Right; ++Column) {
-            Line[Column] = Mask.IsSet(static_cast<std::int32_t>(Column - X), MaskY) ? Pen : White;
-        }
-    }
 }

@@ -1,8 +1,10 @@
 #include "window/unit1.h"
 
+#include "program/form_settings.h"
+#include "program/title_screen.h"
 #include "window/error_box.h"
 #include "window/key_mapping.h"
-#include "window/title_screen.h"
+#include "window/utf8.h"
 
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -14,7 +16,8 @@ TForm1::TForm1(QWidget* Parent)
                           Qt::WindowCloseButtonHint),
       ScrollBox(new QScrollArea(this)), Image1(new FieldView(this)), Game(Image1->Canvas(), Timer1)
 {
-    setWindowTitle(QStringLiteral("Зорвени"));
+    setWindowTitle(QString::fromUtf8(program::Caption.data(),
+                                     static_cast<qsizetype>(program::Caption.size())));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     // Every key comes here: nothing inside may take the focus (a focused scroll area would
@@ -22,9 +25,9 @@ TForm1::TForm1(QWidget* Parent)
     setFocusPolicy(Qt::StrongFocus);
 
     auto* Sheet = new QWidget;
-    Sheet->setFixedSize(SheetSize, SheetSize);
+    Sheet->setFixedSize(program::SheetSize, program::SheetSize);
     Image1->setParent(Sheet);
-    Image1->move(ImageMargin, ImageMargin);
+    Image1->move(program::ImageMargin, program::ImageMargin);
 
     ScrollBox->setFocusPolicy(Qt::NoFocus);
     ScrollBox->setFrameShape(QFrame::NoFrame);
@@ -32,8 +35,8 @@ TForm1::TForm1(QWidget* Parent)
     ScrollBox->viewport()->setAutoFillBackground(true);
     ScrollBox->setWidget(Sheet);
 
-    move(StoredLeft, StoredTop);
-    resize(StoredClientWidth, StoredClientHeight);
+    move(program::StoredLeft, program::StoredTop);
+    resize(program::StoredClientWidth, program::StoredClientHeight);
     setFocus();
 
     connect(&Timer1.Timer(), &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -49,8 +52,9 @@ void TForm1::ShowTitle()
 {
     ImageField& Canvas = Image1->Canvas();
     Canvas.FirstField();
-    Canvas.WriteText(TitleTextX, TitleTextY, TitleText);
-    Canvas.WriteText(StartPromptTextX, StartPromptTextY, StartPromptText);
+    Canvas.WriteText(program::TitleTextX, program::TitleTextY, program::TitleText);
+    Canvas.WriteText(program::StartPromptTextX, program::StartPromptTextY,
+                     program::StartPromptText);
 }
 
 void TForm1::FormKeyDown(QKeyEvent* Key)

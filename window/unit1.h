@@ -15,15 +15,6 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int StoredLeft = 283;
-    static constexpr int StoredTop = 116;
-    static constexpr int StoredClientWidth = 307;
-    static constexpr int StoredClientHeight = 317;
-    // Image1 sits this far in from the client area's top-left corner.
-    static constexpr int ImageMargin = 8;
-    // The field and its margin: a smaller client area scrolls.
-    static constexpr int SheetSize = ImageMargin + duel::FieldSize;
-
     explicit TForm1(QWidget* Parent = nullptr);
 
     QScrollArea* ScrollBox;

@@ -3,6 +3,7 @@
 // one line on the field, which shows what the font system alone costs at start-up.
 
 #include "first_paint_report.h"
+#include "program/form_settings.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
 {
     QApplication App(argc, argv);
     BareWindow Window;
-    Window.move(283, 116);
+    Window.move(program::StoredLeft, program::StoredTop);
     Window.resize(307, 317);
     Window.show();
     return App.exec();

@@ -14,6 +14,7 @@ public:
     explicit BareTicker(bool Paint);
 
     QTimer& Timer() { return timer_; }
+    const QTimer& Timer() const { return timer_; }
 
 protected:
     void paintEvent(QPaintEvent* Event) override;

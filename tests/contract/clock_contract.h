@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+#include <string>
 
 // What every clock must do (see duel/tick_clock.h), written once. Each implementation adds a
 // small subject and instantiates the suite with a factory for it:
@@ -35,5 +37,18 @@ protected:
 
     std::unique_ptr<ClockUnderTest> Subject;
 };
+
+// Each instantiation has one subject, named by the instantiation itself: the tests read
+// ImageField/FieldContract.Name/Subject.
+inline std::string ClockSubjectName(const ::testing::TestParamInfo<ClockFactory>&)
+{
+    return "Subject";
+}
+
+// Printed as the subject rather than as an address that changes from build to build.
+inline void PrintTo(ClockFactory, std::ostream* Out)
+{
+    *Out << "the clock's subject";
+}
 
 } // namespace contract

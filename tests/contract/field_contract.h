@@ -6,8 +6,19 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
+
+namespace duel {
+
+inline void PrintTo(const FieldRect& Area, std::ostream* Out)
+{
+    *Out << "{" << Area.X << ", " << Area.Y << ", " << Area.Width << " x " << Area.Height << "}";
+}
+
+} // namespace duel
 
 // What every field must do, written once. Each implementation adds a small subject that hands
 // the suite a fresh field, and instantiates the suite with a factory for it:
@@ -43,5 +54,18 @@ protected:
 
     std::unique_ptr<FieldUnderTest> Subject;
 };
+
+// Each instantiation has one subject, named by the instantiation itself: the tests read
+// ImageField/FieldContract.Name/Subject.
+inline std::string FieldSubjectName(const ::testing::TestParamInfo<FieldFactory>&)
+{
+    return "Subject";
+}
+
+// Printed as the subject rather than as an address that changes from build to build.
+inline void PrintTo(FieldFactory, std::ostream* Out)
+{
+    *Out << "the field's subject";
+}
 
 } // namespace contract

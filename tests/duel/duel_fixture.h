@@ -1,10 +1,13 @@
 #pragma once
 
 #include "duel/duel.h"
+#include "headless/manual_clock.h"
+#include "headless/memory_field.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string_view>
+#include <vector>
 
 namespace duel {
 
@@ -76,28 +79,31 @@ protected:
         }
         return Count;
     }
-};
 
-inline bool operator==(const TRider& A, const TRider& B)
-{
-    return A.X == B.X && A.Y == B.Y && A.Heading == B.Heading && A.AheadX == B.AheadX &&
-           A.AheadY == B.AheadY;
-}
+    // Every pixel of the field, row by row.
+    std::vector<TColor> Pixels() const
+    {
+        std::vector<TColor> All;
+        All.reserve(static_cast<std::size_t>(FieldSize) * FieldSize);
+        for (std::int32_t Y = 0; Y < FieldSize; ++Y) {
+            for (std::int32_t X = 0; X < FieldSize; ++X) {
+                All.push_back(Field.ReadPixel(X, Y));
+            }
+        }
+        return All;
+    }
+
+    // The rider stands at its start, facing its start heading.
+    static bool AtStart(const TRider& Rider, const RiderStart& Start)
+    {
+        return Rider.X == Start.X && Rider.Y == Start.Y && Rider.Heading == Start.Heading;
+    }
+};
 
 inline std::ostream& operator<<(std::ostream& Out, const TRider& R)
 {
     return Out << "{X " << R.X << ", Y " << R.Y << ", heading " << R.Heading << ", ahead "
                << R.AheadX << ", " << R.AheadY << "}";
-}
-
-inline bool operator==(const TextRun& A, const TextRun& B)
-{
-    return A.X == B.X && A.Y == B.Y && A.Text == B.Text;
-}
-
-inline std::ostream& operator<<(std::ostream& Out, const TextRun& T)
-{
-    return Out << "(" << T.X << ", " << T.Y << ") \"" << T.Text << "\"";
 }
 
 } // namespace duel

@@ -32,6 +32,9 @@ TEST_F(DuelTest, OtherKeyCodesDoNothingInAnyState)
         }
         const TRider Red = Game.RedRider;
         const TRider Green = Game.GreenRider;
+        const std::vector<TColor> Before = Pixels();
+        const std::vector<TextRun> Texts = Field.Texts();
+        const std::uint32_t Starts = Clock.Starts();
         for (std::uint32_t Key = 0; Key <= 0xFFFF; ++Key) {
             if (!IsGameKey(static_cast<std::uint16_t>(Key))) {
                 Game.KeyDown(static_cast<std::uint16_t>(Key));
@@ -41,6 +44,9 @@ TEST_F(DuelTest, OtherKeyCodesDoNothingInAnyState)
         EXPECT_EQ(Game.GreenRider, Green);
         EXPECT_EQ(Clock.Interval(), 2u);
         EXPECT_EQ(Clock.Enabled(), Running);
+        EXPECT_EQ(Clock.Starts(), Starts) << "the running period was restarted";
+        EXPECT_TRUE(Pixels() == Before) << "the field changed";
+        EXPECT_EQ(Field.Texts(), Texts);
     }
 }
 
@@ -142,15 +148,25 @@ TEST_F(DuelTest, EachNewIntervalRearmsTheClockButALimitDoesNot)
     EXPECT_EQ(Clock.Starts(), Starts + 2);
 }
 
-TEST_F(DuelTest, ASpeedChangeTheClockCannotTakeThrowsAndKeepsTheInterval)
+// A refused re-arm stops the game where it stands: no ticks, no result, and Space recovers.
+TEST_F(DuelTest, ASpeedChangeTheClockCannotTakeStopsTheGameUntilSpace)
 {
-    Play(" -");
+    Play(" -...");
+    const std::vector<TColor> Trails = Pixels();
     Clock.FailNextStart();
     EXPECT_THROW(Game.KeyDown(VK_SUBTRACT), ClockError);
     EXPECT_EQ(Clock.Interval(), 2u);
+    EXPECT_FALSE(Clock.Enabled());
+    EXPECT_TRUE(Pixels() == Trails) << "the field must keep its trails";
+    EXPECT_TRUE(Field.Texts().empty()) << "no result text";
+    Play("-<"); // a stopped game takes no steering or speed keys
+    EXPECT_EQ(Clock.Interval(), 2u);
+    EXPECT_EQ(Game.RedRider.Heading, hdDown);
+
+    Play(" -");
     EXPECT_TRUE(Clock.Enabled());
-    Play("-");
     EXPECT_EQ(Clock.Interval(), 4u);
+    EXPECT_EQ(PaintedPixels(), 2);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ TEST_F(DuelTest, SpaceStartsOnABlankFieldWithExactlyTheTwoStartPixels)
     EXPECT_TRUE(Clock.Enabled());
     EXPECT_EQ(Clock.Interval(), 1u);
     EXPECT_EQ(Game.RedRider, (TRider{145, 29, hdDown, 0, 0}));
-    EXPECT_EQ(Game.GreenRider, (TRider{145, 261, hdUp, 0, 0}));
+    EXPECT_EQ(Game.GreenRider, (TRider{145, 261, hdUp, 0, 0})); // the probes as they were
     EXPECT_EQ(PaintedPixels(), 2);
     EXPECT_EQ(Field.ReadPixel(145, 29), clRed);
     EXPECT_EQ(Field.ReadPixel(145, 261), clGreen);
@@ -35,8 +35,8 @@ TEST_F(DuelTest, SpaceRestartsFromAnyStateAndKeepsTheInterval)
     const auto StartsWhileRunning = Clock.Starts();
     Play(" ");
     EXPECT_EQ(Clock.Starts(), StartsWhileRunning) << "a running period must not restart";
-    EXPECT_EQ(Game.RedRider, RedStart);
-    EXPECT_EQ(Game.GreenRider, GreenStart);
+    EXPECT_TRUE(AtStart(Game.RedRider, RedStart));
+    EXPECT_TRUE(AtStart(Game.GreenRider, GreenStart));
     EXPECT_EQ(PaintedPixels(), 2);
 
     TicksUntilEnd(1000);
@@ -48,11 +48,25 @@ TEST_F(DuelTest, SpaceRestartsFromAnyStateAndKeepsTheInterval)
     EXPECT_TRUE(Field.Texts().empty());
 }
 
+// A new game sets place and heading; each probe keeps its value until the first tick sets it.
+TEST_F(DuelTest, SpaceLeavesTheProbesToTheFirstTick)
+{
+    Play(" <a....");
+    const TRider Red = Game.RedRider;
+    const TRider Green = Game.GreenRider;
+    Play(" ");
+    EXPECT_EQ(Game.RedRider, (TRider{145, 29, hdDown, Red.AheadX, Red.AheadY}));
+    EXPECT_EQ(Game.GreenRider, (TRider{145, 261, hdUp, Green.AheadX, Green.AheadY}));
+    Play(".");
+    EXPECT_EQ(Game.RedRider, (TRider{145, 30, hdDown, 145, 31}));
+    EXPECT_EQ(Game.GreenRider, (TRider{145, 260, hdUp, 145, 259}));
+}
+
 TEST_F(DuelTest, HeldSpaceRestartsOnEveryRepeat)
 {
     for (int Repeat = 0; Repeat < 5; ++Repeat) {
         Play("..... ");
-        EXPECT_EQ(Game.RedRider, RedStart);
+        EXPECT_TRUE(AtStart(Game.RedRider, RedStart));
         EXPECT_EQ(PaintedPixels(), 2);
     }
 }

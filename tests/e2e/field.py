@@ -1,20 +1,33 @@
 """The 290x290 field read back from a screenshot, and the trails painted on it."""
 
+from facts import fact
+
 WHITE = (255, 255, 255)
 RED = (255, 0, 0)
 GREEN = (0, 128, 0)
 
-SIZE = 290
-OFFSET = 8  # the field sits this far in from the client area's top-left corner
+SIZE = fact("FieldSize")
+OFFSET = fact("ImageMargin")  # the field sits this far in from the client area's corner
 
-RED_START = (145, 29)
-GREEN_START = (145, 261)
+RED_START = fact("RedStart")
+GREEN_START = fact("GreenStart")
 
 # Boxes where the title texts may paint: (x0, y0, x1, y1), end exclusive. A line is 13 px
 # high; the widths are generous so a different font or hinting still fits.
-TITLE_BOXES = ((110, 50, SIZE, 63), (50, 245, SIZE, 258))
+LINE = 13
+
+
+def text_box(x_name, y_name):
+    """Where a text may paint, from its place to the field's right edge, one line high."""
+    x, y = fact(x_name), fact(y_name)
+    return (x, y, SIZE, y + LINE)
+
+
+TITLE_BOXES = (text_box("TitleTextX", "TitleTextY"), text_box("StartPromptTextX", "StartPromptTextY"))
 # Where the end of a game paints its result line.
-RESULT_BOX = (100, 145, SIZE, 158)
+RESULT_BOX = text_box("ResultTextX", "ResultTextY")
+# Where it paints the prompt to start again.
+PROMPT_BOX = text_box("PromptTextX", "PromptTextY")
 
 STEPS = {(0, -1): "up", (-1, 0): "left", (0, 1): "down", (1, 0): "right"}
 

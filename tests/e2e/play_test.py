@@ -2,7 +2,7 @@
 """End-to-end play of the built program on a private X server.
 
 Usage: python3 play_test.py /path/to/zorveni
-(e.g. build/debug/window/zorveni, or /usr/bin/zorveni for an installed package)
+(e.g. build/debug/window/zorveni, or /usr/games/zorveni for an installed package)
 
 Starts Xvfb and the program, finds the window by its caption, sends real key events through
 the X server with xdotool and reads the window back as pixels: the title screen, the two
@@ -13,7 +13,7 @@ layout, the keypad speed keys, and the end of a game. Exits 0 on success, 1 on a
 import sys
 import time
 
-from field import RESULT_BOX, inside
+from field import PROMPT_BOX, RED_START, RESULT_BOX, inside
 from game_checks import (PRESSES_TO_SLOWEST, check_clean, check_title, describe_painted,
                          has_result, has_title, restart_slowly, trails, wait_straight)
 from xsession import Failure, Session, exit_with, log
@@ -144,14 +144,13 @@ def game_end(s):
         raise Failure("the field still changes after the end of the game")
     red, green = trails(field)
     for t, d in ((red, "down"), (green, "up")):
-        if t.directions() != [d] or t.head[0] != 145:
+        if t.directions() != [d] or t.head[0] != RED_START[0]:
             raise Failure("riders did not run straight to their meeting: %s" % t.describe())
-    prompt = (50, 245, 290, 258)
     bad = [p for p in field.painted()
-           if not inside(p, RESULT_BOX) and not inside(p, prompt) and p[0] != 145]
+           if not inside(p, RESULT_BOX) and not inside(p, PROMPT_BOX) and p[0] != RED_START[0]]
     if bad:
         raise Failure("stray pixels after the end: %s" % bad[:8])
-    if not any(inside(p, prompt) for p in field.painted()):
+    if not any(inside(p, PROMPT_BOX) for p in field.painted()):
         raise Failure("no prompt text after the end")
     log("game ended with the result text; the field stays still")
 

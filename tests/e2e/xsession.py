@@ -15,9 +15,10 @@ import sys
 import tempfile
 import time
 
-from field import Field
+from facts import fact
+from field import Field, parse_ppm
 
-CAPTION = "Зорвени"
+CAPTION = fact("Caption")
 TOOLS = ("Xvfb", "xdotool", "setxkbmap", "xwininfo", "import")
 
 _PR_SET_PDEATHSIG = 1
@@ -221,11 +222,15 @@ class Session:
                 size[key] = int(value)
         return size["Width"], size["Height"]
 
-    def capture(self):
-        """The field as it stands on screen now: the window's client area read back."""
+    def capture_raw(self):
+        """The window's client area as it stands on screen now: (width, height, RGB bytes)."""
         self.check_alive()
         data = self.run(["import", "-window", self.wid, "-depth", "8", "ppm:-"], binary=True)
-        return Field.from_ppm(data)
+        return parse_ppm(data)
+
+    def capture(self):
+        """The field as it stands on screen now, cut out of the client area."""
+        return Field(*self.capture_raw())
 
     def wait_for(self, what, predicate, timeout, interval=0.05, describe=None):
         """Captures the field until predicate(field) is true; returns that field."""

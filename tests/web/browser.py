@@ -69,6 +69,7 @@ class Browser:
         self.performance_log = performance_log
         self.driver = None
         self.profile = None
+        self.before_load = set()
 
     # --- lifetime -------------------------------------------------------------------------
 
@@ -115,9 +116,11 @@ class Browser:
     # --- the page -------------------------------------------------------------------------
 
     def open(self, path, before_load=None):
-        """Opens a file; before_load is a script that runs in it before any of its own."""
-        if before_load:
+        """Opens a file; before_load is a script that runs in it, and in every page opened
+        after it, before any of the page's own."""
+        if before_load and before_load not in self.before_load:
             self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": before_load})
+            self.before_load.add(before_load)
         self.driver.get(file_url(path))
 
     def js(self, script, *args):

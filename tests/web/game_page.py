@@ -4,10 +4,12 @@ page puts on its canvas."""
 import base64
 
 from browser import Failure
+from facts import fact
 from field import SIZE, Field
+from xsession import Session
 
 # The window's client area, the box the page shows at its top-left corner (CSS pixels).
-CLIENT_WIDTH, CLIENT_HEIGHT = 307, 317
+CLIENT_WIDTH, CLIENT_HEIGHT = fact("StoredClientWidth"), fact("StoredClientHeight")
 
 # Runs before the page's own scripts: keeps every dirty rectangle the page puts on a canvas.
 RECORD_PUTS = """
@@ -49,6 +51,9 @@ class GamePage:
             }
             return btoa(text);""" % (SIZE, SIZE))
         return Field(SIZE, SIZE, base64.b64decode(rgb), offset=0)
+
+    # Captures until a predicate holds, as the window's tests wait; on capture() above.
+    wait_for = Session.wait_for
 
     def take_puts(self):
         """The rectangles [x, y, width, height] put on the canvas since the last call."""

@@ -16,13 +16,14 @@ import json
 import sys
 
 from browser import ALT, CTRL, Browser, Failure, file_url, log
-from field import GREEN, GREEN_START, OFFSET, RED, RED_START, SIZE, Field, inside
+from facts import fact
+from field import GREEN, GREEN_START, OFFSET, PROMPT_BOX, RED, RED_START, SIZE, Field, inside
 from game_checks import check_title, describe_painted, has_result, trails
 from game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
 from play_test import GREEN_KEYS, RED_KEYS
 from xsession import exit_with
 
-PERIOD = 16  # the shortest period of the page's timer, as of the window's
+PERIOD = fact("ShortestTimerPeriod")  # the page's timer runs no faster, like the window's
 # Keypad minus doubles the interval from 1 ms; ten presses reach 1024, the slowest.
 PRESSES_TO_SLOWEST = 10
 
@@ -40,12 +41,12 @@ def expect(what, got, wanted):
 # --- the page as it opens ------------------------------------------------------------------
 
 def opened(b, page, icon_path):
-    expect("page title", b.js("return document.title"), "Зорвени")
+    expect("page title", b.js("return document.title"), fact("Caption"))
     rects = b.js("""return ['Form1', 'Image1'].map(id => {
         const r = document.getElementById(id).getBoundingClientRect();
         return [r.x, r.y, r.width, r.height]; })""")
-    expect("window box", rects[0], [0, 0, 307, 317])
-    expect("field", rects[1], [8, 8, 290, 290])
+    expect("window box", rects[0], [0, 0, CLIENT_WIDTH, CLIENT_HEIGHT])
+    expect("field", rects[1], [OFFSET, OFFSET, SIZE, SIZE])
     expect("focused element", b.js("return document.activeElement.id"), "Image1")
 
     field = page.capture()
@@ -234,8 +235,7 @@ def head_on(b, page):
         raise Failure("no result text after 116 ticks: %s" % describe_painted(field))
     red, green = trails(field)
     expect("red's run to the meeting", (red.runs(), red.head), ([("down", 115)], (145, 144)))
-    prompt = (50, 245, SIZE, 258)
-    if not any(inside(p, prompt) for p in field.painted()):
+    if not any(inside(p, PROMPT_BOX) for p in field.painted()):
         raise Failure("no prompt text after the end")
     puts = page.take_puts()
     if any(w * h >= SIZE * SIZE for _, _, w, h in puts):

@@ -1,6 +1,9 @@
 #include "duel/duel.h"
+#include "headless/manual_clock.h"
+#include "headless/memory_field.h"
+#include "program/form_settings.h"
+#include "program/title_screen.h"
 #include "text_pixels.h"
-#include "window/title_screen.h"
 #include "window/unit1.h"
 
 #include <QApplication>
@@ -21,7 +24,7 @@
 
 namespace {
 
-constexpr QRect FieldRect{0, 0, duel::FieldSize, duel::FieldSize};
+constexpr QRect FieldRect = ImageField::ToQRect(duel::WholeField);
 
 QRect TextBox(std::int32_t X, std::int32_t Y, std::string_view Text)
 {
@@ -136,8 +139,9 @@ private slots:
         TForm1 Form;
         const ImageField& Field = Form.Image1->Canvas();
         QVERIFY(!Field.Image().isNull());
-        const QRect Title = TextBox(TitleTextX, TitleTextY, TitleText);
-        const QRect Prompt = TextBox(StartPromptTextX, StartPromptTextY, StartPromptText);
+        const QRect Title = TextBox(program::TitleTextX, program::TitleTextY, program::TitleText);
+        const QRect Prompt =
+            TextBox(program::StartPromptTextX, program::StartPromptTextY, program::StartPromptText);
         QVERIFY(CountPixels(Field, Title).Black > 0);
         QVERIFY(CountPixels(Field, Prompt).Black > 0);
         const PixelCensus All = CountPixels(Field, FieldRect);
@@ -292,7 +296,7 @@ private slots:
         QCOMPARE(Form.Image1->size(), QSize(duel::FieldSize, duel::FieldSize));
         QScrollBar* Bar = Form.ScrollBox->verticalScrollBar();
         QCOMPARE(Bar->maximum(),
-                 Vertical ? TForm1::SheetSize - Form.ScrollBox->viewport()->height() : 0);
+                 Vertical ? program::SheetSize - Form.ScrollBox->viewport()->height() : 0);
         Bar->setValue(Bar->maximum());
         QCOMPARE(Form.Image1->mapTo(&Form, QPoint(0, 0)).y(), 8 - Bar->maximum());
     }

@@ -1,8 +1,8 @@
 #include "duel/texts.h"
+#include "program/own_texts.h"
+#include "program/text_mask.h"
 #include "text_pixels.h"
 #include "window/image_field.h"
-#include "window/prerendered_texts.h"
-#include "window/title_screen.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr QRect FieldRect{0, 0, duel::FieldSize, duel::FieldSize};
+constexpr QRect FieldRect = ImageField::ToQRect(duel::WholeField);
 constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
 
@@ -31,10 +31,6 @@ void FillField(ImageField& Field, duel::TColor Color)
         }
     }
 }
-
-// The program's own texts, which the field shows from masks rendered with the build.
-constexpr std::array<std::string_view, 5> OwnTexts{TitleText, StartPromptText, duel::GreenWinsText,
-                                                   duel::RedWinsText, duel::PlayAgainText};
 
 // A text drawn by the font straight onto the field, clipped to its box: how the field's texts
 // must look whichever way they are painted.
@@ -244,13 +240,14 @@ private slots:
 
     void FindsExactlyTheProgramsOwnTextsPrerendered()
     {
-        for (const std::string_view Text : OwnTexts) {
-            QVERIFY2(FindPrerenderedText(Text) != nullptr, Text.data());
+        for (const program::PlacedText& Text : program::OwnTexts) {
+            QVERIFY2(program::FindPrerenderedText(Text.Utf8) != nullptr, Text.Utf8.data());
         }
-        QCOMPARE(PrerenderedTexts().size(), OwnTexts.size());
-        QVERIFY(FindPrerenderedText("ИГРА") == nullptr);
-        QVERIFY(FindPrerenderedText("") == nullptr);
-        QVERIFY(FindPrerenderedText(TitleText.substr(0, TitleText.size() - 1)) == nullptr);
+        QCOMPARE(program::PrerenderedTexts().size(), program::OwnTexts.size());
+        QVERIFY(program::FindPrerenderedText("ИГРА") == nullptr);
+        QVERIFY(program::FindPrerenderedText("") == nullptr);
+        const std::string_view Title = program::TitleText;
+        QVERIFY(program::FindPrerenderedText(Title.substr(0, Title.size() - 1)) == nullptr);
     }
 
     // Every text, at places inside the field and cut off by each edge and corner, written
@@ -272,8 +269,8 @@ private slots:
             {"off the left", -400, 10}, {"off the bottom", 10, 290},
         };
         std::vector<QString> Texts;
-        for (const std::string_view Text : OwnTexts) {
-            Texts.push_back(QString::fromUtf8(Text.data(), qsizetype(Text.size())));
+        for (const program::PlacedText& Text : program::OwnTexts) {
+            Texts.push_back(QString::fromUtf8(Text.Utf8.data(), qsizetype(Text.Utf8.size())));
         }
         // Not prerendered: goes through the font either way.
         Texts.push_back(QStringLiteral("ИГРА"));

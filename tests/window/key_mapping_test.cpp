@@ -69,10 +69,11 @@ private slots:
         QTest::newRow("keypad plus, offscreen")
             << int(Qt::Key_Plus) << Keypad << 0U << "+" << int(duel::VK_ADD);
         QTest::newRow("main minus")
-            << int(Qt::Key_Minus) << None << 20U << "-" << int(VK_OEM_MINUS);
-        QTest::newRow("main plus") << int(Qt::Key_Plus) << Shift << 21U << "+" << int(VK_OEM_PLUS);
+            << int(Qt::Key_Minus) << None << 20U << "-" << int(duel::VK_OEM_MINUS);
+        QTest::newRow("main plus")
+            << int(Qt::Key_Plus) << Shift << 21U << "+" << int(duel::VK_OEM_PLUS);
         QTest::newRow("main equals")
-            << int(Qt::Key_Equal) << None << 21U << "=" << int(VK_OEM_PLUS);
+            << int(Qt::Key_Equal) << None << 21U << "=" << int(duel::VK_OEM_PLUS);
         QTest::newRow("unknown key") << int(Qt::Key_unknown) << None << 0U << "" << 0;
     }
 

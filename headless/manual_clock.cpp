@@ -1,4 +1,4 @@
-#include "duel/manual_clock.h"
+#include "headless/manual_clock.h"
 
 namespace duel {
 
@@ -6,6 +6,8 @@ void ManualClock::Start()
 {
     if (failNextStart_) {
         failNextStart_ = false;
+        // No timer runs after a refusal: the clock is off until it is switched on again.
+        enabled_ = false;
         throw ClockError("no timer available");
     }
     ++starts_;

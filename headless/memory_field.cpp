@@ -1,4 +1,6 @@
-#include "duel/memory_field.h"
+#include "headless/memory_field.h"
+
+#include "duel/texts.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -67,17 +69,12 @@ TColor MemoryField::ReadPixel(std::int32_t X, std::int32_t Y) const
 
 void MemoryField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
 {
-    // 64-bit bounds: a box far outside the field must not overflow while being clipped.
-    const std::int64_t Width = std::int64_t{GlyphWidth} * CodePointCount(Utf8);
-    const std::int64_t Left = std::max<std::int64_t>(X, 0);
-    const std::int64_t Top = std::max<std::int64_t>(Y, 0);
-    const std::int64_t Right = std::min<std::int64_t>(std::int64_t{X} + Width, FieldSize);
-    const std::int64_t Bottom = std::min<std::int64_t>(std::int64_t{Y} + LineHeight, FieldSize);
-    for (std::int64_t Row = Top; Row < Bottom; ++Row) {
-        for (std::int64_t Column = Left; Column < Right; ++Column) {
-            pixels_[Index(static_cast<std::int32_t>(Column), static_cast<std::int32_t>(Row))] =
-                clWhite;
-        }
+    const FieldRect Box =
+        ClipToField(X, Y, std::int64_t{GlyphWidth} * CodePointCount(Utf8), LineHeight);
+    for (std::int32_t Row = Box.Y; Row < Box.Y + Box.Height; ++Row) {
+        const auto First = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(Box.X, Row));
+        std::fill(First, First + Box.Width, clWhite);
+        dirtyRows_[static_cast<std::size_t>(Row)] = 1;
     }
 
     std::string Text;
@@ -86,7 +83,7 @@ void MemoryField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf
         spare_.pop_back();
     } else {
         // Room for the longest of the game's own texts, so any buffer serves any of them later.
-        Text.reserve(64);
+        Text.reserve(TextBufferBytes);
     }
     Text.assign(Utf8);
     texts_.push_back(TextRun{X, Y, std::move(Text)});

@@ -1,10 +1,9 @@
-#include "duel/duel.h"
-#include "duel_fixture.h"
+#include "duel/colors.h"
+#include "headless/memory_field.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,50 +22,6 @@ std::vector<TColor> Snapshot(const MemoryField& Field)
         }
     }
     return Pixels;
-}
-
-struct Position {
-    std::int32_t X, Y;
-};
-
-void PrintTo(const Position& P, std::ostream* Out)
-{
-    *Out << P.X << ", " << P.Y;
-}
-
-class OutsideField : public ::testing::TestWithParam<Position> {};
-
-TEST_P(OutsideField, ReadsInvalidAndIgnoresPaint)
-{
-    MemoryField Field;
-    const auto Before = Snapshot(Field);
-    Field.PaintPixel(GetParam().X, GetParam().Y, clRed);
-    EXPECT_EQ(Field.ReadPixel(GetParam().X, GetParam().Y), CLR_INVALID);
-    EXPECT_FALSE(IsTrail(Field.ReadPixel(GetParam().X, GetParam().Y)));
-    EXPECT_EQ(Snapshot(Field), Before);
-}
-
-// Just past every edge (where an off-by-one would land inside), the wrap column, and extremes.
-INSTANTIATE_TEST_SUITE_P(Edges, OutsideField,
-                         ::testing::Values(Position{-1, 0}, Position{0, -1}, Position{290, 0},
-                                           Position{0, 290}, Position{290, 289}, Position{289, 290},
-                                           Position{-1, -1}, Position{Min32, 5}, Position{5, Max32},
-                                           Position{Max32, Max32}, Position{Min32, Min32}));
-
-TEST(MemoryField, PaintsAndReadsBackExactly)
-{
-    MemoryField Field;
-    EXPECT_EQ(Field.ReadPixel(0, 0), clWhite);
-    EXPECT_EQ(Field.ReadPixel(289, 289), clWhite);
-
-    Field.PaintPixel(0, 0, clRed);
-    Field.PaintPixel(289, 289, clGreen);
-    Field.PaintPixel(17, 4, clRed);
-    Field.PaintPixel(17, 4, clGreen); // the second paint wins
-    EXPECT_EQ(Field.ReadPixel(0, 0), 255u);
-    EXPECT_EQ(Field.ReadPixel(289, 289), 32768u);
-    EXPECT_EQ(Field.ReadPixel(17, 4), clGreen);
-    EXPECT_EQ(Field.ReadPixel(4, 17), clWhite); // x and y not swapped
 }
 
 TEST(MemoryField, NewBlankFieldClearsTrailsTextsAndRecord)

@@ -2,23 +2,18 @@
 // as a C++ table, so the running program shows them without loading any font.
 //   zorveni_text_mask_tool OUTPUT.cpp
 
-#include "duel/texts.h"
+#include "program/own_texts.h"
 #include "window/text_mask.h"
-#include "window/title_screen.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QString>
-#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace {
-
-constexpr std::array<std::string_view, 5> Texts{TitleText, StartPromptText, duel::GreenWinsText,
-                                                duel::RedWinsText, duel::PlayAgainText};
 
 // A C++ string literal of any bytes: printable ASCII as it is, the rest as octal escapes.
 std::string Literal(std::string_view Bytes)
@@ -40,12 +35,12 @@ std::string Literal(std::string_view Bytes)
 std::string Source(const QFont& Font)
 {
     std::string Out = "// Written by zorveni_text_mask_tool at build time: do not edit.\n"
-                      "#include \"window/prerendered_texts.h\"\n\n"
+                      "#include \"program/text_mask.h\"\n\n"
                       "#include <array>\n#include <cstdint>\n\n"
-                      "namespace {\n\n";
+                      "namespace program {\nnamespace {\n\n";
     std::string Table;
-    for (std::size_t K = 0; K < Texts.size(); ++K) {
-        const std::string_view Text = Texts[K];
+    for (std::size_t K = 0; K < program::OwnTexts.size(); ++K) {
+        const std::string_view Text = program::OwnTexts[K].Utf8;
         const TextMask Mask = RenderTextMask(
             Font, QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())));
         const std::string Name = "Bits" + std::to_string(K);
@@ -60,9 +55,10 @@ std::string Source(const QFont& Font)
         Table += "    PrerenderedText{" + Literal(Text) + ", {" + std::to_string(Mask.Width) +
                  ", " + std::to_string(Mask.Height) + ", " + Name + "}},\n";
     }
-    Out += "constexpr std::array<PrerenderedText, " + std::to_string(Texts.size()) + "> Table{{\n" +
-           Table + "}};\n\n} // namespace\n\n" +
-           "std::span<const PrerenderedText> PrerenderedTexts()\n{\n    return Table;\n}\n";
+    Out += "constexpr std::array<PrerenderedText, " + std::to_string(program::OwnTexts.size()) +
+           "> Table{{\n" + Table + "}};\n\n} // namespace\n\n" +
+           "std::span<const PrerenderedText> PrerenderedTexts()\n{\n    return Table;\n}\n\n"
+           "} // namespace program\n";
     return Out;
 }
 

@@ -7,8 +7,8 @@
 namespace duel {
 
 // The headless clock: it never ticks by itself, the caller runs the ticks. It counts how often
-// its period was (re)started, so that "same value does nothing" can be observed, and it can be
-// told to fail its next start.
+// its period was started afresh, so that "same value does nothing" can be observed, and it can
+// be told to refuse its next timer.
 class ManualClock final : public TickClock {
 public:
     bool Enabled() const override { return enabled_; }
@@ -16,8 +16,8 @@ public:
     std::uint32_t Interval() const override { return interval_; }
     void SetInterval(std::uint32_t Milliseconds) override;
 
-    // The next time the timer would be started (switched on, or re-armed with a new interval)
-    // throws ClockError instead and leaves the clock as it was.
+    // The next time a period would start (switched on, or re-armed with a new interval) throws
+    // ClockError instead, as a platform out of timers does.
     void FailNextStart() { failNextStart_ = true; }
     // How many times a period has been started afresh.
     std::uint32_t Starts() const { return starts_; }

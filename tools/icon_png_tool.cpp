@@ -1,11 +1,10 @@
-// Build step: writes the program's icon files into one directory, all from MakeMainIcon(),
-// so the desktop PNGs and the Windows .ico never drift from the window icon.
-//   zorveni_icon_tool OUTPUT_DIR
+// Build step: writes the program's icon as the desktop's PNGs into one directory, all from
+// MakeMainIcon(), so they never drift from the window icon.
+//   zorveni_icon_png_tool OUTPUT_DIR
 
 #include "window/main_icon.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QString>
 #include <array>
 #include <cstdio>
@@ -15,19 +14,7 @@ namespace {
 bool WritePng(const QImage& Image, const QString& Path)
 {
     if (!Image.save(Path, "PNG")) {
-        std::fprintf(stderr, "zorveni_icon_tool: cannot write %s\n", qPrintable(Path));
-        return false;
-    }
-    return true;
-}
-
-bool WriteIco(const QImage& Image, const QString& Path)
-{
-    const QByteArray Ico = EncodeIco16(Image);
-    QSaveFile File(Path);
-    if (Ico.isEmpty() || !File.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        File.write(Ico) != Ico.size() || !File.commit()) {
-        std::fprintf(stderr, "zorveni_icon_tool: cannot write %s\n", qPrintable(Path));
+        std::fprintf(stderr, "zorveni_icon_png_tool: cannot write %s\n", qPrintable(Path));
         return false;
     }
     return true;
@@ -38,12 +25,12 @@ bool WriteIco(const QImage& Image, const QString& Path)
 int main(int Argc, char** Argv)
 {
     if (Argc != 2) {
-        std::fprintf(stderr, "usage: zorveni_icon_tool OUTPUT_DIR\n");
+        std::fprintf(stderr, "usage: zorveni_icon_png_tool OUTPUT_DIR\n");
         return 2;
     }
     const QDir Dir(QString::fromLocal8Bit(Argv[1]));
     if (!Dir.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "zorveni_icon_tool: cannot create %s\n", Argv[1]);
+        std::fprintf(stderr, "zorveni_icon_png_tool: cannot create %s\n", Argv[1]);
         return 1;
     }
     const QImage Icon = MakeMainIcon();
@@ -54,6 +41,5 @@ int main(int Argc, char** Argv)
         const QString Name = QStringLiteral("zorveni-%1.png").arg(MainIconSize * Factor);
         Ok = WritePng(ScaleByWholeFactor(Icon, Factor), Dir.filePath(Name)) && Ok;
     }
-    Ok = WriteIco(Icon, Dir.filePath(QStringLiteral("zorveni.ico"))) && Ok;
     return Ok ? 0 : 1;
 }

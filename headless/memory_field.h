@@ -3,6 +3,7 @@
 #include "duel/field_canvas.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,12 @@ namespace duel {
 struct TextRun {
     std::int32_t X, Y;
     std::string Text;
+
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+    friend std::ostream& operator<<(std::ostream& Out, const TextRun& Run)
+    {
+        return Out << "(" << Run.X << ", " << Run.Y << ") \"" << Run.Text << "\"";
+    }
 };
 
 // The headless field: a 290 by 290 raster in memory. It draws no glyphs; a text is its white

@@ -1,0 +1,73 @@
+#include "pace_report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+namespace winbench {
+
+namespace {
+
+// A name's length as printf's precision: names are views, printed with "%.*s".
+int Length(std::string_view Name)
+{
+    return static_cast<int>(Name.size());
+}
+
+const char* Verdict(bool Met)
+{
+    return Met ? "met" : "MISSED";
+}
+
+} // namespace
+
+void PrintRows(const PaceRows& Rows)
+{
+    std::printf("%-7s %-7s %6s %5s %8s %8s %8s %6s %9s %8s %8s\n", "subject", "setting", "target",
+                "gaps", "median", "p99", "cpu ms/s", "timers", "wakeups/s", "restarts", "new/tick");
+    for (const IdleRow& R : Rows.Idle) {
+        const std::string_view Name = R.Subject->Name();
+        std::printf("%-7.*s %-7s %6s %5s %8s %8s %8.2f %6lld %9.1f %8s %8s\n", Length(Name),
+                    Name.data(), R.ClockOn ? "idle (clock on!)" : "idle", "-", "-", "-", "-",
+                    R.CpuMsPerSecond, static_cast<long long>(R.TimerEvents), R.WakeUpsPerSecond,
+                    "-", "-");
+    }
+    for (const RunningRow& R : Rows.Running) {
+        const std::string_view Name = R.Subject->Name();
+        std::printf("%-7.*s %-7u %6d %5zu %8.3f %8.3f %8.2f %6s %9.1f %8lld %8.2f\n", Length(Name),
+                    Name.data(), static_cast<unsigned>(R.Setting), R.TargetMs, R.Period.Count,
+                    R.Period.MedianMs, R.Period.P99Ms, R.CpuMsPerSecond, "-", R.WakeUpsPerSecond,
+                    static_cast<long long>(R.Restarts), R.AllocationsPerTick);
+    }
+    std::fflush(stdout);
+}
+
+void PrintGoals(const PaceRows& Rows, const PaceSubject& Window, const PaceSubject* Bare)
+{
+    for (const IdleRow& R : Rows.Idle) {
+        if (R.Subject == &Window) {
+            std::printf("goal window idle: %s (timer events %lld%s)\n",
+                        Verdict(R.TimerEvents == 0 && !R.ClockOn),
+                        static_cast<long long>(R.TimerEvents), R.ClockOn ? ", clock running" : "");
+        }
+    }
+    for (const RunningRow& R : Rows.Running) {
+        if (R.Subject != &Window) {
+            continue;
+        }
+        const auto BareRow =
+            std::find_if(Rows.Running.begin(), Rows.Running.end(), [&](const RunningRow& Other) {
+                return Other.Subject == Bare && Other.TargetMs == R.TargetMs;
+            });
+        const bool HaveBare = BareRow != Rows.Running.end();
+        const double Off = R.Period.MedianMs - R.TargetMs;
+        std::printf("goal window Interval %u: pace %s (%+.3f ms), cpu vs bare %s (%.2f vs %.2f), "
+                    "cpu <= 5 ms/s %s\n",
+                    static_cast<unsigned>(R.Setting), Verdict(Off <= 0.5 && Off >= -0.5), Off,
+                    Verdict(!HaveBare || R.CpuMsPerSecond <= BareRow->CpuMsPerSecond),
+                    R.CpuMsPerSecond, HaveBare ? BareRow->CpuMsPerSecond : -1.0,
+                    Verdict(R.CpuMsPerSecond <= 5.0));
+    }
+}
+
+} // namespace winbench

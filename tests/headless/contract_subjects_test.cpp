@@ -1,0 +1,56 @@
+// The headless field and clock against the contracts every field and clock meets.
+#include "clock_contract.h"
+#include "field_contract.h"
+#include "headless/manual_clock.h"
+#include "headless/memory_field.h"
+
+#include <memory>
+
+namespace {
+
+class MemoryFieldSubject final : public contract::FieldUnderTest {
+public:
+    duel::FieldCanvas& Field() override { return field_; }
+    contract::TextBoxSize BoxOf(std::string_view Utf8) override
+    {
+        return {duel::MemoryField::GlyphWidth * duel::CodePointCount(Utf8),
+                duel::MemoryField::LineHeight};
+    }
+    bool HasScreen() const override { return false; }
+
+private:
+    duel::MemoryField field_;
+};
+
+class ManualClockSubject final : public contract::ClockUnderTest {
+public:
+    duel::TickClock& Clock() override { return clock_; }
+    std::uint32_t PeriodStarts() const override { return clock_.Starts(); }
+    // The caller runs its ticks: a period runs exactly while it is on.
+    bool TimerRuns() const override { return clock_.Enabled(); }
+    void RefuseNextTimer() override { clock_.FailNextStart(); }
+
+private:
+    duel::ManualClock clock_;
+};
+
+std::unique_ptr<contract::FieldUnderTest> MakeMemoryField()
+{
+    return std::make_unique<MemoryFieldSubject>();
+}
+
+std::unique_ptr<contract::ClockUnderTest> MakeManualClock()
+{
+    return std::make_unique<ManualClockSubject>();
+}
+
+} // namespace
+
+namespace contract {
+
+INSTANTIATE_TEST_SUITE_P(MemoryField, FieldContract, ::testing::Values(&MakeMemoryField),
+                         FieldSubjectName);
+INSTANTIATE_TEST_SUITE_P(ManualClock, ClockContract, ::testing::Values(&MakeManualClock),
+                         ClockSubjectName);
+
+} // namespace contract
