@@ -17,6 +17,7 @@ import time
 
 from facts import fact
 from field import Field, parse_ppm
+from owned import Owned
 
 CAPTION = fact("Caption")
 TOOLS = ("Xvfb", "xdotool", "setxkbmap", "xwininfo", "import")
@@ -43,7 +44,7 @@ def log(*parts):
 _T0 = time.monotonic()
 
 
-class Session:
+class Session(Owned):
     def __init__(self, binary, screen="1024x768x24"):
         self.binary = os.path.abspath(binary)
         self.screen = screen
@@ -72,18 +73,9 @@ class Session:
             raise Failure("missing tools: %s (see scripts/apt-packages.txt)" % " ".join(missing))
         if not os.access(self.binary, os.X_OK):
             raise Failure("no executable at %s" % self.binary)
-        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-            signal.signal(sig, self._on_signal)
+        self.catch_signals()
         self._start_xvfb()
         return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
-
-    def _on_signal(self, signum, _frame):
-        self.close()
-        sys.exit(128 + signum)
 
     def _start_xvfb(self, timeout=30):
         rfd, wfd = os.pipe()

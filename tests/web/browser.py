@@ -9,14 +9,14 @@ import base64
 import os
 import pathlib
 import shutil
-import signal
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "e2e"))
 
-from xsession import Failure, log  # noqa: E402  (shared with the window's tests)
+from owned import Owned  # noqa: E402  (shared with the window's tests)
+from xsession import Failure, log  # noqa: E402
 
 import png  # noqa: E402
 
@@ -63,7 +63,7 @@ def file_url(path):
     return pathlib.Path(path).resolve().as_uri()
 
 
-class Browser:
+class Browser(Owned):
     def __init__(self, flags=(), performance_log=False):
         self.flags = list(flags)
         self.performance_log = performance_log
@@ -77,8 +77,7 @@ class Browser:
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
 
-        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-            signal.signal(sig, self._on_signal)
+        self.catch_signals()
         self.profile = tempfile.mkdtemp(prefix="zorveni-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -94,14 +93,6 @@ class Browser:
         self.driver.set_page_load_timeout(60)
         self.driver.set_script_timeout(60)
         return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
-
-    def _on_signal(self, signum, _frame):
-        self.close()
-        sys.exit(128 + signum)
 
     def close(self):
         if self.driver is not None:
