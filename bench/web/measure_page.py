@@ -17,6 +17,8 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parents[1] / "tests" / "web"))
 
 from browser import Browser, Failure, log  # noqa: E402
+from game_checks import trails  # noqa: E402
+from game_page import GamePage  # noqa: E402
 from process_tree import cpu_seconds, descendants  # noqa: E402
 
 BARE_PAGE = HERE / "bare_page.html"
@@ -34,18 +36,21 @@ FIRST_PAINT = ("(performance.getEntriesByName('first-contentful-paint')[0] || {}
                " !== undefined && window.firstPut !== null")
 
 
-def first_paint(path, loads):
-    """Median of (first put, first contentful paint) in ms from the start of navigation."""
-    puts, paints = [], []
+def first_paint(paths, loads):
+    """For each page, the median of (first put, first contentful paint) in ms from the start
+    of navigation. The pages take turns, so that other load on the machine hits them alike."""
+    times = {path: ([], []) for path in paths}
     with Browser() as b:
         for _ in range(loads):
-            b.open(path, before_load=FIRST_PUT)
-            b.wait_until("the first paint", FIRST_PAINT, timeout=30)
-            put, paint = b.js("return [window.firstPut, performance.getEntriesByName("
-                              "'first-contentful-paint')[0].startTime]")
-            puts.append(put)
-            paints.append(paint)
-    return statistics.median(puts), statistics.median(paints)
+            for path in paths:
+                b.open(path, before_load=FIRST_PUT)
+                b.wait_until("the first paint", FIRST_PAINT, timeout=30)
+                put, paint = b.js("return [window.firstPut, performance.getEntriesByName("
+                                  "'first-contentful-paint')[0].startTime]")
+                times[path][0].append(put)
+                times[path][1].append(paint)
+    return [(statistics.median(puts), statistics.median(paints))
+            for puts, paints in (times[path] for path in paths)]
 
 
 class Running:
@@ -87,7 +92,9 @@ def cpu_side_by_side(game_path, seconds):
             time.sleep(1.5)
         wall = time.monotonic() - started
         game_cpu, bare_cpu = game.used() - game_base, bare.used() - bare_base
-    return wall, games, game_cpu, bare_cpu
+        # The last game ran 1.5 s: about 90 ticks at 16 ms.
+        ticks = len(trails(GamePage(game_browser, game_path).canvas())[0].path) - 1
+    return wall, games, ticks, game_cpu, bare_cpu
 
 
 def main():
@@ -102,15 +109,15 @@ def main():
     size = os.path.getsize(args.page)
     log("page size: %d bytes (%.1f KB)" % (size, size / 1024))
 
-    put, paint = first_paint(args.page, args.loads)
-    bare_put, bare_paint = first_paint(BARE_PAGE, args.loads)
+    (put, paint), (bare_put, bare_paint) = first_paint([args.page, BARE_PAGE], args.loads)
     log("opening to first paint of the field, median of %d: field put at %.1f ms, painted at "
         "%.1f ms; the bare page %.1f and %.1f ms" % (args.loads, put, paint, bare_put, bare_paint))
 
-    wall, games, game_cpu, bare_cpu = cpu_side_by_side(args.page, args.seconds)
-    log("CPU over %.1f s with %d games at the fastest pace: game page %.1f ms/s, bare page "
-        "%.1f ms/s, ratio %.2f (goal <= 1.10)"
-        % (wall, games, 1000 * game_cpu / wall, 1000 * bare_cpu / wall, game_cpu / bare_cpu))
+    wall, games, ticks, game_cpu, bare_cpu = cpu_side_by_side(args.page, args.seconds)
+    log("CPU over %.1f s with %d games at the fastest pace (the last made %d ticks in 1.5 s): "
+        "game page %.1f ms/s, bare page %.1f ms/s, ratio %.2f (goal <= 1.10)"
+        % (wall, games, ticks, 1000 * game_cpu / wall, 1000 * bare_cpu / wall,
+           game_cpu / bare_cpu))
     return 0
 
 
