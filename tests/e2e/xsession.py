@@ -29,7 +29,7 @@ class Failure(Exception):
     """A check failed; the message says what was seen."""
 
 
-def _die_with_parent():
+def die_with_parent():
     # Runs in the child before exec: if this script is killed, the child goes too.
     try:
         ctypes.CDLL("libc.so.6", use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
@@ -84,7 +84,7 @@ class Session(Owned):
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(wfd,), stdout=subprocess.DEVNULL,
             stderr=open(os.path.join(self.tmp, "xvfb.log"), "wb"),
-            preexec_fn=_die_with_parent)
+            preexec_fn=die_with_parent)
         os.close(wfd)
         number = b""
         deadline = time.monotonic() + timeout
@@ -128,7 +128,7 @@ class Session(Owned):
         self.prog = subprocess.Popen(
             [self.binary], env=self.env, stdin=subprocess.DEVNULL,
             stdout=open(self.prog_log_path, "ab"), stderr=subprocess.STDOUT,
-            preexec_fn=_die_with_parent)
+            preexec_fn=die_with_parent)
         log("started", self.binary, "pid", self.prog.pid)
         deadline = time.monotonic() + timeout
         while True:
@@ -166,7 +166,7 @@ class Session(Owned):
         """Runs an X tool; gives up at once if the program dies meanwhile (tools such as
         import can wait a long time on a window that has gone)."""
         tool = subprocess.Popen(argv, env=self.env, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, preexec_fn=_die_with_parent)
+                                stderr=subprocess.PIPE, preexec_fn=die_with_parent)
         deadline = time.monotonic() + timeout
         while True:
             try:

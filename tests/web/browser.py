@@ -16,11 +16,13 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "e2e"))
 
 from owned import Owned  # noqa: E402  (shared with the window's tests)
-from xsession import Failure, log  # noqa: E402
+from xsession import Failure, die_with_parent, log  # noqa: E402
 
 import png  # noqa: E402
+from process_tree import alive, descendants  # noqa: E402
 
-CHROMIUM = "/usr/bin/chromium"
+# Debian's Chromium, through a wrapper that ties it to the driver's life.
+CHROMIUM = str(pathlib.Path(__file__).resolve().parent / "chromium.sh")
 CHROMEDRIVER = "/usr/bin/chromedriver"
 # As root, with no GPU, and with nothing of its own going to the network.
 FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -57,6 +59,7 @@ KEYS = {
 }
 NUMPAD = {"NumpadAdd", "NumpadSubtract"}
 ALT, CTRL = 1, 2  # CDP modifier bits
+COMMAND_TIMEOUT = 120  # seconds any one call to the driver may take
 
 
 def file_url(path):
@@ -76,6 +79,10 @@ class Browser(Owned):
     def __enter__(self):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
+        from selenium.webdriver.remote.remote_connection import RemoteConnection
+
+        # No call to the driver waits for ever.
+        RemoteConnection.set_timeout(COMMAND_TIMEOUT)
 
         self.catch_signals()
         self.profile = tempfile.mkdtemp(prefix="zorveni-chromium-")
@@ -86,7 +93,9 @@ class Browser(Owned):
         if self.performance_log:
             options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
         try:
-            self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+            # The driver, and the browser with it, go if this script is killed outright.
+            service = Service(CHROMEDRIVER, popen_kw={"preexec_fn": die_with_parent})
+            self.driver = webdriver.Chrome(service=service, options=options)
         except Exception:
             self.close()
             raise
@@ -96,10 +105,16 @@ class Browser(Owned):
 
     def close(self):
         if self.driver is not None:
+            driver_pid = self.driver.service.process.pid
+            browser = [p for p in descendants(driver_pid) if p != driver_pid]
             try:
                 self.driver.quit()
             finally:
                 self.driver = None
+            # The browser may still be writing its profile as it goes.
+            deadline = time.monotonic() + 30
+            while any(alive(p) for p in browser) and time.monotonic() < deadline:
+                time.sleep(0.05)
         if self.profile is not None:
             shutil.rmtree(self.profile, ignore_errors=True)
             self.profile = None

@@ -29,6 +29,15 @@ def descendants(pid):
     return out
 
 
+def alive(pid):
+    """Whether a process runs (a zombie waiting for its parent does not)."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
 def cpu_seconds(pids):
     """User and system time of the processes still alive, in seconds."""
     total = 0
