@@ -18,14 +18,12 @@ import sys
 from browser import ALT, CTRL, Browser, Failure, file_url, log
 from facts import fact
 from field import GREEN, GREEN_START, OFFSET, PROMPT_BOX, RED, RED_START, SIZE, Field, inside
-from game_checks import check_title, describe_painted, has_result, trails
+from game_checks import PRESSES_TO_SLOWEST, check_title, describe_painted, has_result, trails
 from game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
 from play_test import GREEN_KEYS, RED_KEYS
 from xsession import exit_with
 
 PERIOD = fact("ShortestTimerPeriod")  # the page's timer runs no faster, like the window's
-# Keypad minus doubles the interval from 1 ms; ten presses reach 1024, the slowest.
-PRESSES_TO_SLOWEST = 10
 
 # Both riders' route: (heading, ticks). The two never come near each other.
 ROUTE = [("left", 12), ("down", 8), ("right", 30), ("up", 5)]
@@ -63,7 +61,7 @@ def opened(b, page, icon_path):
 
     href = b.js("return document.querySelector('link[rel=icon]').href")
     prefix = "data:image/x-icon;base64,"
-    if icon_path and not href.startswith(prefix):
+    if not href.startswith(prefix):
         raise Failure("the page's icon is not an .ico data: URL: %.60s" % href)
     if icon_path:
         with open(icon_path, "rb") as f:
