@@ -1,16 +1,19 @@
 # GoogleTest for the test suites, and zorveni_add_gtest() to run a suite.
 #
-# A native build takes the system's GoogleTest. A cross build for Windows builds it from its
-# sources (Debian's libgtest-dev puts them in /usr/src/googletest) with the cross compiler,
-# and runs each suite as one test through the emulator (Wine): asking each suite for its
-# cases, and running each case in a Wine of its own, would cost seconds a case.
+# A native build takes the system's GoogleTest. A cross build (Windows, the browser) builds it
+# from its sources (Debian's libgtest-dev puts them in /usr/src/googletest) like everything
+# else in it. A Windows suite runs as one test through the emulator (Wine): asking each suite
+# for its cases, and running each case in a Wine of its own, would cost seconds a case.
 include_guard(GLOBAL)
 include(GoogleTest)
 
 if(CMAKE_CROSSCOMPILING)
-    set(ZORVENI_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH
+    set(ZORVENI_GTEST_SOURCE_DIR /usr/src/googletest/googletest CACHE PATH
         "GoogleTest's sources, built for the target")
-    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    if(ZORVENI_WEB)
+        # The page runs on one thread.
+        set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    endif()
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(${ZORVENI_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 else()

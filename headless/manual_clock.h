@@ -1,6 +1,6 @@
 #pragma once
 
-#include "duel/platform_clock.h"
+#include "duel/tick_clock.h"
 
 #include <cstdint>
 
@@ -9,8 +9,13 @@ namespace duel {
 // The headless clock: it never ticks by itself, the caller runs the ticks. It counts how often
 // its period was started afresh, so that "same value does nothing" can be observed, and it can
 // be told to refuse its next timer.
-class ManualClock final : public PlatformClock {
+class ManualClock final : public TickClock {
 public:
+    bool Enabled() const override { return enabled_; }
+    void SetEnabled(bool Value) override;
+    std::uint32_t Interval() const override { return interval_; }
+    void SetInterval(std::uint32_t Milliseconds) override;
+
     // The next time a period would start (switched on, or re-armed with a new interval) throws
     // ClockError instead, as a platform out of timers does.
     void FailNextStart() { failNextStart_ = true; }
@@ -18,10 +23,10 @@ public:
     std::uint32_t Starts() const { return starts_; }
 
 private:
-    void Arm(std::uint32_t Milliseconds) override;
-    // The caller runs the ticks: there is no timer to stop.
-    void Disarm() override {}
+    void Start();
 
+    bool enabled_ = false;
+    std::uint32_t interval_ = 1;
     bool failNextStart_ = false;
     std::uint32_t starts_ = 0;
 };

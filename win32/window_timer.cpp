@@ -2,6 +2,9 @@
 
 #include "win32/system_message.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr wchar_t ClassName[] = L"ZorveniTimer";
@@ -35,7 +38,7 @@ WindowTimer::WindowTimer(TickHandler OnTimer) : onTimer_(std::move(OnTimer))
 
 WindowTimer::~WindowTimer()
 {
-    Disarm();
+    StopTimer();
     DestroyWindow(window_);
 }
 
@@ -55,27 +58,23 @@ LRESULT CALLBACK WindowTimer::WindowProc(HWND Window, UINT Message, WPARAM WPara
     return DefWindowProcW(Window, Message, WParam, LParam);
 }
 
-void WindowTimer::Arm(std::uint32_t Milliseconds)
+std::int32_t WindowTimer::TimerPeriod(std::uint32_t Milliseconds) const
 {
-    // Interval 0 asks for no ticks at all.
-    if (Milliseconds == 0) {
-        return;
-    }
-    UINT_PTR Set = 0;
-    if (refuseNext_) {
-        refuseNext_ = false;
-        SetLastError(ERROR_NO_SYSTEM_RESOURCES);
-    } else {
-        Set = SetTimer(window_, TimerId, Milliseconds, nullptr);
-    }
-    if (Set == 0) {
+    return static_cast<std::int32_t>(
+        std::min<std::uint32_t>(Milliseconds, std::numeric_limits<std::int32_t>::max()));
+}
+
+bool WindowTimer::StartTimer(std::int32_t Period)
+{
+    StopTimer();
+    if (SetTimer(window_, TimerId, static_cast<UINT>(Period), nullptr) == 0) {
         throw duel::ClockError(SystemMessage(GetLastError()));
     }
     armed_ = true;
-    ++starts_;
+    return true;
 }
 
-void WindowTimer::Disarm()
+void WindowTimer::StopTimer()
 {
     if (armed_) {
         KillTimer(window_, TimerId);

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "duel/platform_clock.h"
+#include "program/platform_clock.h"
 #include "win32/windows_api.h"
 
 #include <cstdint>
 #include <functional>
 
 // The duel's clock on the window timer of Windows (SetTimer, KillTimer), whose messages go to a
-// hidden message-only window of the clock's own. Enabled and Interval are exactly what the duel
-// set; the platform's timer runs at whatever period it can give for that interval. A timer the
-// platform refuses throws duel::ClockError with the platform's message.
-class WindowTimer final : public duel::PlatformClock {
+// hidden message-only window of the clock's own. The timer is asked for the Interval as it
+// stands: Windows' own shortest period applies, no floor of ours. A timer Windows refuses
+// throws duel::ClockError with Windows' own message.
+class WindowTimer final : public program::PlatformClock {
 public:
     using TickHandler = std::function<void()>;
 
@@ -22,20 +22,14 @@ public:
 
     // Whether a window timer is set now.
     bool TimerRuns() const { return armed_; }
-    // How many times a timer has been set: each is a full period started afresh.
-    std::uint32_t PeriodStarts() const { return starts_; }
-    // The next timer asked for is refused the way Windows refuses one when it has run out
-    // (ERROR_NO_SYSTEM_RESOURCES); the one after that is set again.
-    void RefuseNextTimer() { refuseNext_ = true; }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
-    void Arm(std::uint32_t Milliseconds) override;
-    void Disarm() override;
+    bool StartTimer(std::int32_t Period) override;
+    void StopTimer() override;
+    std::int32_t TimerPeriod(std::uint32_t Milliseconds) const override;
 
     HWND window_ = nullptr;
     TickHandler onTimer_;
     bool armed_ = false;
-    bool refuseNext_ = false;
-    std::uint32_t starts_ = 0;
 };

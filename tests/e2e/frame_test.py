@@ -10,7 +10,7 @@ Exits 0 on success, 1 on a failed check.
 import time
 
 import platforms
-from field import OFFSET, WHITE, parse_ppm
+from field import OFFSET, WHITE
 from game_checks import describe_painted, has_title
 from xsession import PROGRAM_STOP_TIMEOUT, Failure, Session, exit_with, log
 
@@ -26,8 +26,7 @@ class Picture:
     """The client area as read back, pixel by pixel."""
 
     def __init__(self, session):
-        self.width, self.height, self.raster = parse_ppm(session.run(
-            ["import", "-window", session.wid, "-depth", "8", "ppm:-"], binary=True))
+        self.width, self.height, self.raster = session.capture_raw()
 
     def px(self, x, y):
         i = (y * self.width + x) * 3

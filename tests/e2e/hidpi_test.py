@@ -14,7 +14,7 @@ Exits 0 on success, 1 on a failed check.
 """
 
 import platforms
-from field import OFFSET, RED, RED_START, SIZE, WHITE, Field, parse_ppm
+from field import OFFSET, RED, RED_START, SIZE, WHITE, Field
 from game_checks import PRESSES_TO_SLOWEST, describe_painted, has_title, restart_slowly
 from xsession import Failure, Session, exit_with, log
 
@@ -61,11 +61,6 @@ class ScaledSession(Session):
             self.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
                       "RESOURCE_MANAGER", "Xft.dpi:\t%s\n" % self.xft_dpi])
         super().start_program(timeout)
-
-    def capture_raw(self):
-        self.check_alive()
-        data = self.run(["import", "-window", self.wid, "-depth", "8", "ppm:-"], binary=True)
-        return parse_ppm(data)
 
     def capture(self):
         # Kept, so a check on the field can look at the very screen pixels it came from.

@@ -32,7 +32,7 @@ private:
 class WindowTimerSubject final : public contract::ClockUnderTest {
 public:
     duel::TickClock& Clock() override { return clock_; }
-    std::uint32_t PeriodStarts() const override { return clock_.PeriodStarts(); }
+    std::uint32_t PeriodStarts() const override { return clock_.Starts(); }
     bool TimerRuns() const override { return clock_.TimerRuns(); }
     void RefuseNextTimer() override { clock_.RefuseNextTimer(); }
 

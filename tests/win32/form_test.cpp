@@ -1,9 +1,7 @@
 // The main window on a real (Wine's) window system: its stored settings, the title screen, keys
 // as messages, the error box, what each change repaints, scroll bars and closing.
 
-#include "win32/system_message.h"
 #include "win32/unit1.h"
-#include "win32/wide_text.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -186,7 +184,7 @@ TEST_F(Form, ARefusedTimerShowsTheSystemsMessageAndSkipsTheRestOfTheKey)
 
     EXPECT_EQ(Box.Boxes, 1);
     EXPECT_EQ(Box.Caption, L"Зорвени");
-    EXPECT_EQ(Box.Text, ToWide(SystemMessage(ERROR_NO_SYSTEM_RESOURCES)));
+    EXPECT_EQ(Box.Text, L"Недостаточно доступных таймеров");
     EXPECT_TRUE(Box.HasOk);
     EXPECT_FALSE(Box.HasCancel);
     // The title screen stands; no game started.

@@ -51,17 +51,26 @@ TEST(WindowTimer, ATimerStoppedInsideItsTickTicksNoMore)
     EXPECT_EQ(Ticks, 1);
 }
 
-TEST(WindowTimer, ARefusedTimerCarriesTheSystemsMessage)
+TEST(WindowTimer, ATimerWindowsRefusesCarriesWindowsOwnWords)
 {
     WindowTimer Clock([] {});
-    Clock.RefuseNextTimer();
+    // Without the window its messages would go to, Windows refuses the timer for real.
+    const HWND TimerWindow = FindWindowExW(HWND_MESSAGE, nullptr, L"ZorveniTimer", nullptr);
+    ASSERT_NE(TimerWindow, nullptr);
+    DestroyWindow(TimerWindow);
     try {
         Clock.SetEnabled(true);
         FAIL() << "the refused timer did not throw";
     } catch (const duel::ClockError& Error) {
-        EXPECT_EQ(std::string(Error.what()), SystemMessage(ERROR_NO_SYSTEM_RESOURCES));
-        EXPECT_NE(std::string(Error.what()).find_first_not_of(' '), std::string::npos);
+        // Windows says the window handle is wrong, Wine that a handle is.
+        const std::string Said = Error.what();
+        EXPECT_TRUE(Said == SystemMessage(ERROR_INVALID_WINDOW_HANDLE) ||
+                    Said == SystemMessage(ERROR_INVALID_HANDLE))
+            << Said;
+        EXPECT_EQ(Said.rfind("Error ", 0), std::string::npos) << "no words from the system";
     }
+    EXPECT_FALSE(Clock.Enabled());
+    EXPECT_FALSE(Clock.TimerRuns());
 }
 
 } // namespace
