@@ -12,7 +12,7 @@ namespace program {
 
 // A clock on a platform's periodic timer, as every front end makes it: Enabled and Interval
 // exactly as the duel set them, with the contract's rules for same values, re-arming and a
-// refused timer; the timer behind them runs at TimerPeriod(Interval), PeriodFor's unless a
+// refused timer; the timer behind them runs at PeriodAskedFor(Interval), PeriodFor's unless a
 // platform says otherwise. A platform adds how its timer starts and stops.
 class PlatformClock : public duel::TickClock {
 public:
@@ -72,7 +72,7 @@ protected:
     virtual void StopTimer() = 0;
     // The period the timer is asked for at an Interval. A platform whose own timer has a floor
     // (Windows') takes the Interval as it stands.
-    virtual std::int32_t TimerPeriod(std::uint32_t Milliseconds) const
+    virtual std::int32_t PeriodAskedFor(std::uint32_t Milliseconds) const
     {
         return PeriodFor(Milliseconds);
     }
@@ -85,7 +85,7 @@ private:
             refuseNext_ = false;
             StopTimer(); // what a refused start leaves
         } else {
-            Started = StartTimer(TimerPeriod(Milliseconds));
+            Started = StartTimer(PeriodAskedFor(Milliseconds));
         }
         if (!Started) {
             throw duel::ClockError(std::string(NoTimerMessage));

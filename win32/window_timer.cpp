@@ -58,7 +58,7 @@ LRESULT CALLBACK WindowTimer::WindowProc(HWND Window, UINT Message, WPARAM WPara
     return DefWindowProcW(Window, Message, WParam, LParam);
 }
 
-std::int32_t WindowTimer::TimerPeriod(std::uint32_t Milliseconds) const
+std::int32_t WindowTimer::PeriodAskedFor(std::uint32_t Milliseconds) const
 {
     return static_cast<std::int32_t>(
         std::min<std::uint32_t>(Milliseconds, std::numeric_limits<std::int32_t>::max()));

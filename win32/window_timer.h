@@ -27,7 +27,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
     bool StartTimer(std::int32_t Period) override;
     void StopTimer() override;
-    std::int32_t TimerPeriod(std::uint32_t Milliseconds) const override;
+    std::int32_t PeriodAskedFor(std::uint32_t Milliseconds) const override;
 
     HWND window_ = nullptr;
     TickHandler onTimer_;
