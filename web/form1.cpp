@@ -18,9 +18,7 @@ void TForm1::FormCreate()
 
 void TForm1::ShowTitle()
 {
-    Image1.WriteText(program::TitleTextX, program::TitleTextY, program::TitleText);
-    Image1.WriteText(program::StartPromptTextX, program::StartPromptTextY,
-                     program::StartPromptText);
+    program::WriteTitleScreen(Image1);
     ShowChanges();
 }
 
