@@ -1,5 +1,6 @@
 #pragma once
 
+#include "duel/field_canvas.h"
 #include "duel/texts.h"
 
 #include <cstdint>
@@ -16,5 +17,12 @@ inline constexpr std::int32_t TitleTextY = 50;
 inline constexpr std::string_view StartPromptText = "Нажми пробел, чтобы начать игру.";
 inline constexpr std::int32_t StartPromptTextX = duel::PromptTextX;
 inline constexpr std::int32_t StartPromptTextY = duel::PromptTextY;
+
+// Paints the title screen: both texts on the field as it stands (the first field).
+inline void WriteTitleScreen(duel::FieldCanvas& Field)
+{
+    Field.WriteText(TitleTextX, TitleTextY, TitleText);
+    Field.WriteText(StartPromptTextX, StartPromptTextY, StartPromptText);
+}
 
 } // namespace program

@@ -2,12 +2,20 @@
 # Compiles the program's Windows resource script with the MinGW resource compiler, links it into
 # a bare stub executable and checks what came out: the three resources (version record,
 # MAINICON group, its image) in Russian (1049), then their contents with the checker.
+# With --exe it checks a linked program instead: the same three, and its manifest beside them.
 #   check-windows-resources.sh RC_FILE ICO_FILE VERSION CHECKER WORK_DIR
+#   check-windows-resources.sh --exe PROGRAM.exe ICO_FILE VERSION CHECKER WORK_DIR
 # Exits 77 (a skip for ctest) when the MinGW binutils or icoutils are missing.
 set -euo pipefail
 
+program=
+if [[ ${1:-} == --exe ]]; then
+    program=$2
+    shift 2
+    set -- "$program" "$@"
+fi
 if [[ $# -ne 5 ]]; then
-    echo "usage: $0 RC_FILE ICO_FILE VERSION CHECKER WORK_DIR" >&2
+    echo "usage: $0 [--exe PROGRAM.exe | RC_FILE] ICO_FILE VERSION CHECKER WORK_DIR" >&2
     exit 2
 fi
 rc=$1 ico=$2 version=$3 checker=$4 work=$5
@@ -22,28 +30,36 @@ for tool in "$windres" "$ld" wrestool cpp; do
 done
 
 mkdir -p "$work"
-# Without the MinGW compiler windres needs the host's preprocessor.
-"$windres" --preprocessor=cpp -i "$rc" -o "$work/resources.o"
-"$ld" --subsystem windows -e 0 -o "$work/stub.exe" "$work/resources.o"
+wanted=("--type=16 --name=1 --language=1049 ["
+        "--type=14 --name='MAINICON' --language=1049 ["
+        "--type=3 --name=1 --language=1049 [")
+if [[ -n $program ]]; then
+    exe=$program
+    # The manifest, number 1: the one Windows reads when it starts the program.
+    wanted+=("--type=24 --name=1 ")
+else
+    exe="$work/stub.exe"
+    # Without the MinGW compiler windres needs the host's preprocessor.
+    "$windres" --preprocessor=cpp -i "$rc" -o "$work/resources.o"
+    "$ld" --subsystem windows -e 0 -o "$exe" "$work/resources.o"
+fi
 
-listing=$(wrestool -l "$work/stub.exe")
+listing=$(wrestool -l "$exe")
 echo "$listing"
 status=0
-for wanted in "--type=16 --name=1 --language=1049" \
-              "--type=14 --name='MAINICON' --language=1049" \
-              "--type=3 --name=1 --language=1049"; do
-    if ! grep -qF -- "$wanted [" <<<"$listing"; then
-        echo "FAIL: no resource $wanted" >&2
+for resource in "${wanted[@]}"; do
+    if ! grep -qF -- "$resource" <<<"$listing"; then
+        echo "FAIL: no resource $resource" >&2
         status=1
     fi
 done
-if [[ $(wc -l <<<"$listing") -ne 3 ]]; then
-    echo "FAIL: expected exactly three resources" >&2
+if [[ $(wc -l <<<"$listing") -ne ${#wanted[@]} ]]; then
+    echo "FAIL: expected exactly ${#wanted[@]} resources" >&2
     status=1
 fi
 
-wrestool -x --raw --type=16 "$work/stub.exe" >"$work/version.res"
-wrestool -x --raw --type=14 --name=MAINICON "$work/stub.exe" >"$work/group_icon.res"
-wrestool -x --raw --type=3 "$work/stub.exe" >"$work/icon.res"
+wrestool -x --raw --type=16 "$exe" >"$work/version.res"
+wrestool -x --raw --type=14 --name=MAINICON "$exe" >"$work/group_icon.res"
+wrestool -x --raw --type=3 "$exe" >"$work/icon.res"
 "$checker" "$version" "$work/version.res" "$work/group_icon.res" "$work/icon.res" "$ico" || status=1
 exit $status

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Measures the figures in the README's Performance section again: the engine benchmarks, the
-# real window's pace, CPU and start-up under Xvfb. With --long also the 10-minute soak and the
+# real window's pace, CPU and start-up under Xvfb, the Windows program's size, start-up and pace
+# under Wine, the web page's size, first paint and CPU in headless Chromium. With --long also
+# the 10-minute soak and the
 # long fuzzing run (10 million executions), which take about an hour more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +11,8 @@ bash scripts/install-deps.sh
 
 bash bench/run-engine-bench.sh build/release
 bash bench/window/run-window-bench.sh --build-dir build/release
+bash bench/win32/run-wine-bench.sh
+bash bench/web/run-web-bench.sh
 
 if [[ ${1:-} == --long ]]; then
     ensure_runtime_dir

@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the debug build, the sanitizer
-# build (AddressSanitizer and UndefinedBehaviorSanitizer), a short fuzzing run, and the Debian
-# package built, installed, played and removed again. Warnings are errors here.
+# build (AddressSanitizer and UndefinedBehaviorSanitizer), a short fuzzing run, the Windows
+# program (built with MinGW-w64, tested and played under Wine, its ZIP checked), the web page in
+# headless Chromium (compared with the debug build's window), and the Debian package built,
+# installed, played and removed again. Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 bash scripts/install-deps.sh
 ensure_runtime_dir
 
-for preset in debug asan fuzz; do
+for preset in debug asan fuzz windows web; do
     echo "=== $preset ==="
     cmake --preset "$preset" -DZORVENI_WERROR=ON >/dev/null
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done
+
+echo "=== windows: the ZIP ==="
+bash scripts/check-windows-package.sh build/windows
 
 echo "=== package ==="
 bash scripts/check-package.sh

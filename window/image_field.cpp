@@ -93,7 +93,7 @@ void ImageField::WriteTextWithFont(std::int32_t X, std::int32_t Y, std::string_v
 void ImageField::PaintMask(std::int32_t X, std::int32_t Y, const program::TextMaskView& Mask)
 {
     FirstField();
-    const QRgb Ink = ToQRgb(program::TextColourOnWhite(
+    const QRgb Ink = ToQRgb(program::LegibleTextColour(
         ToTColor(QGuiApplication::palette().color(QPalette::WindowText).rgb())));
     const QRgb White = ToQRgb(duel::clWhite);
     const duel::FieldRect Box = program::PaintTextMask(

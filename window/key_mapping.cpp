@@ -9,15 +9,10 @@ struct ScanCodeKey {
     std::uint16_t VirtualKey;
 };
 
-// The keys W, A, S, D by position. X11 and Wayland give the evdev code plus 8; Windows gives
-// the PC set 1 code.
-#ifdef Q_OS_WIN
-constexpr ScanCodeKey PhysicalKeys[] = {
-    {0x11, duel::VK_W}, {0x1E, duel::VK_A}, {0x1F, duel::VK_S}, {0x20, duel::VK_D}};
-#else
+// The keys W, A, S, D by position: X11 and Wayland give the evdev code plus 8. (The window is
+// the Linux one; Windows has a window of its own, win32/.)
 constexpr ScanCodeKey PhysicalKeys[] = {
     {25, duel::VK_W}, {38, duel::VK_A}, {39, duel::VK_S}, {40, duel::VK_D}};
-#endif
 
 std::uint16_t ByScanCode(quint32 NativeScanCode)
 {

@@ -1,68 +1,19 @@
 #include "window/timer_clock.h"
 
-#include <algorithm>
-#include <limits>
-
-namespace {
-
-constexpr const char* NoTimerMessage = "Недостаточно доступных таймеров";
-
-} // namespace
-
 TimerClock::TimerClock()
 {
     timer_.setTimerType(Qt::PreciseTimer);
 }
 
-int TimerClock::PeriodFor(std::uint32_t Milliseconds)
+bool TimerClock::StartTimer(std::int32_t Period)
 {
-    const std::uint32_t Period =
-        std::clamp<std::uint32_t>(Milliseconds, ShortestPeriod, std::numeric_limits<int>::max());
-    return static_cast<int>(Period);
-}
-
-void TimerClock::Arm(std::uint32_t Milliseconds)
-{
-    if (refuseNext_) {
-        refuseNext_ = false;
-        timer_.stop(); // what a refused start leaves
-    } else {
-        timer_.start(PeriodFor(Milliseconds));
-    }
+    // QTimer::start() restarts the period even with an unchanged interval; the clock calls
+    // this only for a real change.
+    timer_.start(Period);
     // A refused start leaves timer id 0, which QTimer still counts as active.
     if (!timer_.isActive() || timer_.timerId() <= 0) {
         timer_.stop();
-        throw duel::ClockError(NoTimerMessage);
+        return false;
     }
-    ++starts_;
-}
-
-void TimerClock::SetEnabled(bool Value)
-{
-    if (Value == enabled_) {
-        return;
-    }
-    if (Value) {
-        Arm(interval_);
-    } else {
-        timer_.stop();
-    }
-    enabled_ = Value;
-}
-
-void TimerClock::SetInterval(std::uint32_t Milliseconds)
-{
-    if (Milliseconds == interval_) {
-        return;
-    }
-    if (enabled_) {
-        try {
-            Arm(Milliseconds);
-        } catch (const duel::ClockError&) {
-            // No timer runs now: the clock is off, so that the next Space can start it again.
-            enabled_ = false;
-            throw;
-        }
-    }
-    interval_ = Milliseconds;
+    return true;
 }

@@ -1,42 +1,22 @@
 #pragma once
 
-#include "duel/tick_clock.h"
+#include "program/platform_clock.h"
 
 #include <QTimer>
 #include <cstdint>
 
-// The duel's clock on a QTimer. Enabled and Interval are exactly what the duel set; the timer
-// behind them never runs faster than once a frame of a 60 Hz display.
-class TimerClock final : public duel::TickClock {
+// The duel's clock on a QTimer.
+class TimerClock final : public program::PlatformClock {
 public:
-    static constexpr std::uint32_t ShortestPeriod = 16;
-
     TimerClock();
-
-    bool Enabled() const override { return enabled_; }
-    void SetEnabled(bool Value) override;
-    std::uint32_t Interval() const override { return interval_; }
-    void SetInterval(std::uint32_t Milliseconds) override;
-
-    // The period the timer really runs at for an Interval.
-    static int PeriodFor(std::uint32_t Milliseconds);
-
-    // How many times a period has been started afresh.
-    std::uint32_t Starts() const { return starts_; }
-    // The next timer asked for is refused, as by a platform out of timers (for tests).
-    void RefuseNextTimer() { refuseNext_ = true; }
 
     // Connect to its timeout to be ticked.
     QTimer& Timer() { return timer_; }
     const QTimer& Timer() const { return timer_; }
 
 private:
-    // Starts a full period afresh; throws ClockError when no timer could be had.
-    void Arm(std::uint32_t Milliseconds);
+    bool StartTimer(std::int32_t Period) override;
+    void StopTimer() override { timer_.stop(); }
 
     QTimer timer_;
-    bool enabled_ = false;
-    std::uint32_t interval_ = 1;
-    std::uint32_t starts_ = 0;
-    bool refuseNext_ = false;
 };

@@ -52,9 +52,7 @@ void TForm1::ShowTitle()
 {
     ImageField& Canvas = Image1->Canvas();
     Canvas.FirstField();
-    Canvas.WriteText(program::TitleTextX, program::TitleTextY, program::TitleText);
-    Canvas.WriteText(program::StartPromptTextX, program::StartPromptTextY,
-                     program::StartPromptText);
+    program::WriteTitleScreen(Canvas);
 }
 
 void TForm1::FormKeyDown(QKeyEvent* Key)

@@ -10,7 +10,7 @@ import re
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 HEADERS = ("duel/field.h", "duel/texts.h", "duel/game.h", "program/form_settings.h",
-           "program/title_screen.h")
+           "program/title_screen.h", "program/tick_timer.h")
 
 _VALUE = re.compile(r"inline constexpr [\w:]+ (\w+) = ([^;]+);")
 _START = re.compile(r"inline constexpr RiderStart (\w+)\{(-?\d+), (-?\d+), \w+\};")

@@ -64,12 +64,13 @@ def parse_ppm(data):
 class Field:
     """The field cut out of a window's client area image."""
 
-    def __init__(self, width, height, raster):
-        if width < OFFSET + SIZE or height < OFFSET + SIZE:
+    def __init__(self, width, height, raster, offset=OFFSET):
+        """offset: where the field's top-left pixel is in the image (0 for the field alone)."""
+        if width < offset + SIZE or height < offset + SIZE:
             raise ValueError("client area %dx%d too small for the field" % (width, height))
         rows = []
-        for y in range(OFFSET, OFFSET + SIZE):
-            start = (y * width + OFFSET) * 3
+        for y in range(offset, offset + SIZE):
+            start = (y * width + offset) * 3
             rows.append(bytes(raster[start:start + SIZE * 3]))
         self.rows = rows
 

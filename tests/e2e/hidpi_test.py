@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The program on a high-DPI screen, read back pixel by pixel under Xvfb.
 
-Usage: python3 hidpi_test.py /path/to/zorveni
+Usage: python3 hidpi_test.py [--wine TEMPLATE_DIR] /path/to/program
 
 First at scale 1, for reference; then at each scale in SCALES: Qt's scale factor, and the
-screen DPI a desktop publishes, including fractional ones. At every one of them the program must come out at a whole factor: every field
+screen DPI a desktop publishes, including fractional ones (under Wine: WINE_SCALES, the
+screen's DPI as Windows' display settings give it). At every one of them the program must come out at a whole factor: every field
 pixel a square block of identical screen pixels (hard edges, nothing blended), the client
 area exactly that factor times the one at scale 1, the field exactly 8 field pixels in from
 the client area's corner, the title screen the same picture as at scale 1, and after Space the
@@ -12,7 +13,8 @@ red start pixel one block of pure red, white around it but where its trail goes 
 Exits 0 on success, 1 on a failed check.
 """
 
-from field import OFFSET, RED, RED_START, SIZE, WHITE, Field, parse_ppm
+import platforms
+from field import OFFSET, RED, RED_START, SIZE, WHITE, Field
 from game_checks import SLOWEST, describe_painted, has_title, new_game, trails
 from xsession import Failure, Session, exit_with, log
 
@@ -28,6 +30,14 @@ SCALES = [
     ({"XFT_DPI": "192"}, 2),
 ]
 
+# Under Wine the scale is the DPI of Windows' display settings; the program, DPI-aware by its
+# manifest, rounds it to a whole factor the same way.
+WINE_SCALES = [
+    ({"WINE_DPI": "192"}, 2),
+    ({"WINE_DPI": "144"}, 2),
+    ({"WINE_DPI": "120"}, 1),
+]
+
 # Big enough for the window at twice its size, at twice its stored position.
 SCREEN = "1600x1200x24"
 
@@ -35,11 +45,14 @@ SCREEN = "1600x1200x24"
 class ScaledSession(Session):
     """A session whose capture() gives the field at field resolution, one sample a block."""
 
-    def __init__(self, binary, settings, factor):
-        super().__init__(binary, screen=SCREEN)
+    def __init__(self, binary, settings, factor, platform):
+        launcher = platform.launcher
+        if "WINE_DPI" in settings:
+            launcher = launcher + ["--dpi", settings["WINE_DPI"]]
+        super().__init__(binary, screen=SCREEN, launcher=launcher)
         self.factor = factor
         self.xft_dpi = settings.get("XFT_DPI")
-        self.env.update({k: v for k, v in settings.items() if k != "XFT_DPI"})
+        self.env.update({k: v for k, v in settings.items() if k not in ("XFT_DPI", "WINE_DPI")})
 
     def start_program(self, timeout=60):
         if self.xft_dpi:
@@ -48,11 +61,6 @@ class ScaledSession(Session):
             self.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
                       "RESOURCE_MANAGER", "Xft.dpi:\t%s\n" % self.xft_dpi])
         super().start_program(timeout)
-
-    def capture_raw(self):
-        self.check_alive()
-        data = self.run(["import", "-window", self.wid, "-depth", "8", "ppm:-"], binary=True)
-        return parse_ppm(data)
 
     def capture(self):
         # Kept, so a check on the field can look at the very screen pixels it came from.
@@ -137,8 +145,8 @@ def check_red_start_block(width, raster, factor, below):
                               "block at (%d, %d)" % (x, y, px(x, y), want, x0, y0))
 
 
-def run_at(binary, settings, factor):
-    with ScaledSession(binary, settings, factor) as s:
+def run_at(binary, settings, factor, platform):
+    with ScaledSession(binary, settings, factor, platform) as s:
         s.start_program()
         field = s.wait_for("the title screen", has_title, 60, describe=describe_painted)
         width, height, raster = s.capture_raw()
@@ -157,15 +165,12 @@ def run_at(binary, settings, factor):
 
 
 def main(argv):
-    if len(argv) != 2:
-        print(__doc__)
-        return 2
-    binary = argv[1]
-    base_size, base_title = run_at(binary, {}, 1)
+    platform, binary = platforms.parse(argv, __doc__.strip().splitlines()[2])
+    base_size, base_title = run_at(binary, {}, 1, platform)
     log("scale 1: client area %dx%d" % base_size)
-    for settings, factor in SCALES:
+    for settings, factor in WINE_SCALES if platform.name == "wine" else SCALES:
         how = " ".join("%s=%s" % kv for kv in settings.items())
-        size, title = run_at(binary, settings, factor)
+        size, title = run_at(binary, settings, factor, platform)
         want = (base_size[0] * factor, base_size[1] * factor)
         if size != want:
             raise Failure("%s: client area %dx%d, expected %dx%d (%d times %dx%d)" % (

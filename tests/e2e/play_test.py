@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
 """End-to-end play of the built program on a private X server.
 
-Usage: python3 play_test.py /path/to/zorveni
-(e.g. build/debug/window/zorveni, or /usr/games/zorveni for an installed package)
+Usage: python3 play_test.py [--wine TEMPLATE_DIR] /path/to/program
+(e.g. build/debug/window/zorveni, /usr/games/zorveni for an installed package, or
+--wine build/windows/wine-prefix build/windows/win32/Зорвени.exe for the Windows program)
 
 Starts Xvfb and the program, finds the window by its caption, sends real key events through
 the X server with xdotool and reads the window back as pixels: the title screen, the two
 start pixels after Space, trails that turn the way the keys steered under a US and a Russian
-layout, the keypad speed keys, and the end of a game. Exits 0 on success, 1 on a failed check.
+layout, the keypad speed keys, the end of a game, and steering with Alt held. Exits 0 on
+success, 1 on a failed check.
 """
 
-import sys
 import time
 
 from field import PROMPT_BOX, RED_START, RESULT_BOX, inside
+import platforms
 from game_checks import (SLOWEST, TICK_WAIT, check_clean, check_title, describe_painted,
                          has_result, has_title, new_game, restart, trails, wait_straight)
 from xsession import Failure, Session, exit_with, log
@@ -61,6 +63,7 @@ def start_and_slow_down(s):
     # Space, then keypad minus up to the slowest interval while the game runs; Space again.
     new_game(s, after=SLOWEST)
     restart(s)
+    s.keys("KP_Add", "KP_Add", "KP_Add")  # 1024 -> 128 ms a tick
 
 
 def steer(s, layout):
@@ -159,24 +162,45 @@ def game_end(s):
     log("game ended with the result text; the field stays still")
 
 
+def alt_steering(s):
+    # Keys pressed with Alt held reach the game too.
+    new_game(s)
+    wait_straight(s, 2)
+    s.keys("alt+Left", "alt+d")
+
+    def turned(field):
+        red, green = trails(field)
+        for t in (red, green):
+            check_clean(t)
+        return (red.directions() == ["down", "left"] and red.runs()[-1][1] >= 3 and
+                green.directions() == ["up", "right"] and green.runs()[-1][1] >= 3)
+
+    s.wait_for("red left and green right after Alt+Left and Alt+D", turned, TICK_WAIT,
+               describe=lambda f: "; ".join(t.describe() for t in trails(f)))
+    log("Alt+Left and Alt+D steered")
+
+
 def main(argv):
-    if len(argv) != 2:
-        print(__doc__.strip().splitlines()[2], file=sys.stderr)
-        return 2
-    with Session(argv[1]) as s:
+    platform, program = platforms.parse(argv, __doc__.strip().splitlines()[2])
+    with Session(program, launcher=platform.launcher) as s:
         s.set_layout("us")
         s.start_program()
         title_screen(s)
         start_and_slow_down(s)
-        s.keys("KP_Add", "KP_Add", "KP_Add")  # 1024 -> 128 ms a tick
         steer(s, "us")
-        s.set_layout("ru")
-        s.focus()
-        new_game(s)
+        s.set_layout(platform.russian_layout)
+        if platform.layout_at_start:
+            s.stop_program()
+            s.start_program()
+            start_and_slow_down(s)
+        else:
+            s.focus()
+            new_game(s)
         steer(s, "ru")
         s.set_layout("us")
         pace(s)
         game_end(s)
+        alt_steering(s)
         s.check_alive()
     log("PASS")
     return 0

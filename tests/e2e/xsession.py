@@ -16,7 +16,8 @@ import tempfile
 import time
 
 from facts import fact
-from field import Field
+from field import Field, parse_ppm
+from owned import Owned
 
 CAPTION = fact("Caption")
 TOOLS = ("Xvfb", "xdotool", "setxkbmap", "xwininfo", "import")
@@ -28,12 +29,27 @@ class Failure(Exception):
     """A check failed; the message says what was seen."""
 
 
-def _die_with_parent():
+def die_with_parent():
     # Runs in the child before exec: if this script is killed, the child goes too.
     try:
         ctypes.CDLL("libc.so.6", use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
     except OSError:
         pass
+
+
+# Time a program's launcher may take to clean up after it (Wine: its server and prefix).
+PROGRAM_STOP_TIMEOUT = 30
+
+
+def _stop(proc, timeout):
+    """Terminates a process of ours and waits for it; kills it if it takes too long."""
+    if proc is not None and proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
 
 
 def log(*parts):
@@ -43,9 +59,11 @@ def log(*parts):
 _T0 = time.monotonic()
 
 
-class Session:
-    def __init__(self, binary, screen="1024x768x24"):
+class Session(Owned):
+    def __init__(self, binary, screen="1024x768x24", launcher=()):
         self.binary = os.path.abspath(binary)
+        # What starts the program (e.g. Wine), before its path.
+        self.launcher = list(launcher)
         self.screen = screen
         self.xvfb = None
         self.prog = None
@@ -72,18 +90,9 @@ class Session:
             raise Failure("missing tools: %s (see scripts/apt-packages.txt)" % " ".join(missing))
         if not os.access(self.binary, os.X_OK):
             raise Failure("no executable at %s" % self.binary)
-        for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-            signal.signal(sig, self._on_signal)
+        self.catch_signals()
         self._start_xvfb()
         return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
-
-    def _on_signal(self, signum, _frame):
-        self.close()
-        sys.exit(128 + signum)
 
     def _start_xvfb(self, timeout=30):
         rfd, wfd = os.pipe()
@@ -92,7 +101,7 @@ class Session:
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(wfd,), stdout=subprocess.DEVNULL,
             stderr=open(os.path.join(self.tmp, "xvfb.log"), "wb"),
-            preexec_fn=_die_with_parent)
+            preexec_fn=die_with_parent)
         os.close(wfd)
         number = b""
         deadline = time.monotonic() + timeout
@@ -111,14 +120,9 @@ class Session:
         log("Xvfb on display", self.env["DISPLAY"])
 
     def close(self):
-        for proc in (self.prog, self.xvfb):
-            if proc is not None and proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+        # The program first: a launcher such as Wine's cleans up after it on the way out.
+        _stop(self.prog, PROGRAM_STOP_TIMEOUT)
+        _stop(self.xvfb, 5)
         self.prog = self.xvfb = None
         shutil.rmtree(self.tmp, ignore_errors=True)
 
@@ -134,9 +138,9 @@ class Session:
 
     def start_program(self, timeout=60, args=()):
         self.prog = subprocess.Popen(
-            [self.binary, *args], env=self.env, stdin=subprocess.DEVNULL,
+            self.launcher + [self.binary, *args], env=self.env, stdin=subprocess.DEVNULL,
             stdout=open(self.prog_log_path, "ab"), stderr=subprocess.STDOUT,
-            preexec_fn=_die_with_parent)
+            preexec_fn=die_with_parent)
         log("started", self.binary, "pid", self.prog.pid)
         deadline = time.monotonic() + timeout
         while True:
@@ -152,6 +156,11 @@ class Session:
             time.sleep(0.2)
         log("window", self.wid)
         self.focus()
+
+    def stop_program(self):
+        """Ends the program (a restart under Wine takes up a new keyboard layout)."""
+        _stop(self.prog, PROGRAM_STOP_TIMEOUT)
+        self.prog = self.wid = None
 
     def check_alive(self):
         if self.prog is None:
@@ -174,7 +183,7 @@ class Session:
         """Runs an X tool; gives up at once if the program dies meanwhile (tools such as
         import can wait a long time on a window that has gone)."""
         tool = subprocess.Popen(argv, env=self.env, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, preexec_fn=_die_with_parent)
+                                stderr=subprocess.PIPE, preexec_fn=die_with_parent)
         deadline = time.monotonic() + timeout
         while True:
             try:
@@ -222,17 +231,22 @@ class Session:
                 size[key] = int(value)
         return size["Width"], size["Height"]
 
-    def capture(self):
-        """The field as it stands on screen now: the window's client area read back."""
+    def capture_raw(self):
+        """The window's client area as it stands on screen now: (width, height, RGB bytes)."""
         self.check_alive()
         data = self.run(["import", "-window", self.wid, "-depth", "8", "ppm:-"], binary=True)
-        return Field.from_ppm(data)
+        return parse_ppm(data)
 
-    def wait_for(self, what, predicate, timeout, interval=0.05, describe=None):
-        """Captures the field until predicate(field) is true; returns that field."""
+    def capture(self):
+        """The field as it stands on screen now, cut out of the client area."""
+        return Field(*self.capture_raw())
+
+    def wait_for(self, what, predicate, timeout, interval=0.05, describe=None, capture=None):
+        """Captures the field (or what capture() reads) until predicate holds for it; returns
+        what it held for."""
         deadline = time.monotonic() + timeout
         while True:
-            field = self.capture()
+            field = (capture or self.capture)()
             if predicate(field):
                 return field
             if time.monotonic() > deadline:

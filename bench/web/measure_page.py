@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Measures the web page in headless Chromium: its size; the time from opening the file to the
+first paint of its field; and the browser's CPU while games run at the fastest pace, against a
+bare page that puts two canvas pixels every 16 ms, both browsers side by side in one run.
+
+Usage: /usr/bin/python3 bench/web/measure_page.py build/web/zorveni.html [--loads N] [--seconds S]
+"""
+
+import argparse
+import os
+import pathlib
+import statistics
+import sys
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parents[1] / "tests" / "web"))
+
+from browser import Browser, Failure, log  # noqa: E402
+from game_checks import trails  # noqa: E402
+from game_page import GamePage  # noqa: E402
+from process_tree import cpu_seconds, descendants  # noqa: E402
+
+BARE_PAGE = HERE / "bare_page.html"
+
+# Notes when the page first puts pixels on a canvas, before the page's own scripts run.
+FIRST_PUT = """
+window.firstPut = null;
+const firstPutOf = CanvasRenderingContext2D.prototype.putImageData;
+CanvasRenderingContext2D.prototype.putImageData = function () {
+    if (window.firstPut === null) { window.firstPut = performance.now(); }
+    return firstPutOf.apply(this, arguments);
+};
+"""
+FIRST_PAINT = ("(performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime"
+               " !== undefined && window.firstPut !== null")
+
+
+def first_paint(paths, loads):
+    """For each page, the median of (first put, first contentful paint) in ms from the start
+    of navigation. The pages take turns, so that other load on the machine hits them alike."""
+    times = {path: ([], []) for path in paths}
+    with Browser() as b:
+        for _ in range(loads):
+            for path in paths:
+                b.open(path, before_load=FIRST_PUT)
+                b.wait_until("the first paint", FIRST_PAINT, timeout=30)
+                put, paint = b.js("return [window.firstPut, performance.getEntriesByName("
+                                  "'first-contentful-paint')[0].startTime]")
+                times[path][0].append(put)
+                times[path][1].append(paint)
+    return [(statistics.median(puts), statistics.median(paints))
+            for puts, paints in (times[path] for path in paths)]
+
+
+class Running:
+    """A browser with a page open, and the CPU its processes used."""
+
+    def __init__(self, browser, path):
+        self.browser = browser
+        self.path = path
+
+    def start(self):
+        self.browser.open(self.path)
+        driver_pid = self.browser.driver.service.process.pid
+        self.pids = [p for p in descendants(driver_pid) if p != driver_pid]
+        self.base = {p: cpu_seconds([p]) for p in self.pids}
+
+    def used(self):
+        # Processes the browser started since (a new renderer, say) count from zero.
+        driver_pid = self.browser.driver.service.process.pid
+        pids = [p for p in descendants(driver_pid) if p != driver_pid]
+        return sum(cpu_seconds([p]) - self.base.get(p, 0) for p in pids)
+
+
+def cpu_side_by_side(game_path, seconds):
+    """Both pages run at once for the same wall time; the game's is kept at its fastest pace
+    with a new game every 1.5 s (a head-on game lasts about 1.9 s). The bare page gets the
+    same keys, which it ignores, so that both browsers route as many."""
+    with Browser() as game_browser, Browser() as bare_browser:
+        game, bare = Running(game_browser, game_path), Running(bare_browser, BARE_PAGE)
+        for subject in (game, bare):
+            subject.start()
+        time.sleep(2)  # past the pages' start-up
+        game_base, bare_base = game.used(), bare.used()
+        started = time.monotonic()
+        games = 0
+        while time.monotonic() - started < seconds:
+            for b in (game_browser, bare_browser):
+                b.key("space")
+            games += 1
+            time.sleep(1.5)
+        wall = time.monotonic() - started
+        game_cpu, bare_cpu = game.used() - game_base, bare.used() - bare_base
+        # The last game ran 1.5 s: about 90 ticks at 16 ms.
+        ticks = len(trails(GamePage(game_browser, game_path).canvas())[0].path) - 1
+    return wall, games, ticks, game_cpu, bare_cpu
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.strip().splitlines()[0])
+    parser.add_argument("page")
+    parser.add_argument("--loads", type=int, default=15)
+    parser.add_argument("--seconds", type=float, default=30)
+    args = parser.parse_args()
+    if not os.path.exists(args.page):
+        raise Failure("no page at %s" % args.page)
+
+    size = os.path.getsize(args.page)
+    log("page size: %d bytes (%.1f KB)" % (size, size / 1024))
+
+    (put, paint), (bare_put, bare_paint) = first_paint([args.page, BARE_PAGE], args.loads)
+    log("opening to first paint of the field, median of %d: field put at %.1f ms, painted at "
+        "%.1f ms; the bare page %.1f and %.1f ms" % (args.loads, put, paint, bare_put, bare_paint))
+
+    wall, games, ticks, game_cpu, bare_cpu = cpu_side_by_side(args.page, args.seconds)
+    log("CPU over %.1f s with %d games at the fastest pace (the last made %d ticks in 1.5 s): "
+        "game page %.1f ms/s, bare page %.1f ms/s, ratio %.2f (goal <= 1.10)"
+        % (wall, games, ticks, 1000 * game_cpu / wall, 1000 * bare_cpu / wall,
+           game_cpu / bare_cpu))
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except Failure as err:
+        log("FAIL:", err)
+        sys.exit(1)

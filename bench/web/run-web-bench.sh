@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Measures the web page in headless Chromium: its size, the time from opening the file to the
+# first paint of its field, and the browser's CPU while games run at the fastest pace against
+# a bare page that puts two canvas pixels every 16 ms (bench/web/bare_page.html), side by side.
+# Builds the web preset first.
+#
+# Usage: bench/web/run-web-bench.sh [--loads N] [--seconds N]
+#   --loads    page loads timed for the first paint (default 15)
+#   --seconds  seconds both pages run side by side (default 60)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+args=(--loads 15 --seconds 60)
+[[ $# -gt 0 ]] && args=("$@")
+cmake --preset web >/dev/null
+cmake --build --preset web --target zorveni_page
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 bench/web/measure_page.py build/web/zorveni.html "${args[@]}"

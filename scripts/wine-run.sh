@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine on its own: in a private Wine prefix, with Wine's debug
+# output off, and either on the X display it is given ($DISPLAY) or on a private Xvfb
+# (--xvfb). Everything it starts (wineserver, Xvfb, the prefix) is removed when the program
+# ends or this script is stopped. The program's exit status is the script's.
+#
+#   wine-run.sh [--template DIR] [--xvfb] [--dpi N] PROGRAM.exe [ARGUMENTS...]
+#
+# --template DIR  a prefix made once and kept in DIR (made on first use; a build tree keeps
+#                 one), which each run copies: Wine takes about ten seconds to make a prefix,
+#                 a copy takes a moment. The copy shares Wine's installed DLLs with DIR through
+#                 hard links and has files of its own for everything Wine writes.
+# --xvfb          a private X server for the program, whatever $DISPLAY says.
+# --dpi N         the screen's pixels an inch as Windows reports them (the display settings'
+#                 scale: 96 is 100 %, 192 is 200 %).
+# Tests use it as the CMake cross-compiling emulator; the end-to-end tests start the program
+# through it on their own X server.
+set -euo pipefail
+
+template=
+own_display=0
+dpi=
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+        --template) template=$(realpath -m "$2"); shift 2 ;;
+        --xvfb) own_display=1; shift ;;
+        --dpi) dpi=$2; shift 2 ;;
+        --) shift; break ;;
+        *) break ;;
+    esac
+done
+if [[ $# -lt 1 ]]; then
+    echo "usage: $0 [--template DIR] [--xvfb] [--dpi N] PROGRAM.exe [ARGUMENTS...]" >&2
+    exit 2
+fi
+
+export WINEDEBUG=-all
+# No prompts to fetch Mono or Gecko: nothing here needs them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset WINEPREFIX WINESERVER
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zorveni-wine.XXXXXX")
+export WINEPREFIX="$work/prefix"
+xvfb_pid=
+wine_pid=
+cleanup() {
+    # The prefix's wineserver ends every Wine process of the prefix with it.
+    if [[ -d $WINEPREFIX ]]; then
+        wineserver -k 2>/dev/null || true
+        timeout 30 wineserver -w 2>/dev/null || true
+    fi
+    [[ -n $wine_pid ]] && kill "$wine_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
+
+# Makes a fresh prefix at $1 and waits until Wine has written all of it.
+make_prefix() {
+    WINEPREFIX=$1 timeout 300 wine wineboot --init >/dev/null 2>&1
+    WINEPREFIX=$1 timeout 300 wineserver -w
+}
+
+if [[ -n $template ]]; then
+    if [[ ! -d $template ]]; then
+        mkdir -p "$(dirname "$template")"
+        # One maker at a time; the others wait and then find it made.
+        exec 9>"$template.lock"
+        flock -w 600 9
+        if [[ ! -d $template ]]; then
+            make_prefix "$template.new"
+            rm -f "$template.new/wineserver"
+            mv "$template.new" "$template"
+        fi
+        flock -u 9
+        exec 9>&-
+    fi
+    cp -al "$template" "$WINEPREFIX"
+    # Wine rewrites the registry and the .ini files; each run gets copies of its own.
+    find "$WINEPREFIX" -type f \( -name '*.reg' -o -name '*.ini' \) -print0 |
+        while IFS= read -r -d '' file; do
+            cp --remove-destination "$template/${file#"$WINEPREFIX"/}" "$file"
+        done
+else
+    make_prefix "$WINEPREFIX"
+fi
+
+if [[ $own_display -eq 1 ]]; then
+    mkfifo "$work/displayfd"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" \
+        >/dev/null 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    read -r -t 30 display <"$work/displayfd" || { cat "$work/xvfb.log" >&2; exit 1; }
+    export DISPLAY=":$display"
+fi
+
+if [[ -n $dpi ]]; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+fi
+
+# In the background, so that a signal reaches the traps at once.
+wine "$@" &
+wine_pid=$!
+set +e
+wait "$wine_pid"
+status=$?
+set -e
+wine_pid=
+exit "$status"

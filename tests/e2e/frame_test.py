@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""The window's frame end to end on a private X server: scroll bars at a small size, moved by
+the mouse wheel and never by keys; and, where the window system closes a window on Alt+F4 by
+itself (Windows, here Wine), the program ending on Alt+F4.
+
+Usage: python3 frame_test.py [--wine TEMPLATE_DIR] /path/to/program
+Exits 0 on success, 1 on a failed check.
+"""
+
+import time
+
+import platforms
+from field import OFFSET, WHITE
+from game_checks import describe_painted, has_title
+from xsession import PROGRAM_STOP_TIMEOUT, Failure, Session, exit_with, log
+
+SMALL = (200, 150)
+# The part of the small client area no scroll bar covers.
+VIEW = (150, 100)
+TIMEOUT = 30
+# Wheel buttons of X: down and right.
+WHEEL_DOWN, WHEEL_RIGHT = 5, 7
+
+
+class Picture:
+    """The client area as read back, pixel by pixel."""
+
+    def __init__(self, session):
+        self.width, self.height, self.raster = session.capture_raw()
+
+    def px(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.raster[i:i + 3])
+
+    def view(self):
+        """What shows of the sheet, without the scroll bars (which repaint as they like)."""
+        return [self.raster[y * self.width * 3:(y * self.width + VIEW[0]) * 3]
+                for y in range(VIEW[1])]
+
+    def field_corner(self):
+        """Where the field's white top-left corner shows: (OFFSET, OFFSET) unless scrolled."""
+        row = OFFSET + 20
+        column = OFFSET + 20
+        left = next(x for x in range(self.width) if self.px(x, row) == WHITE)
+        top = next(y for y in range(self.height) if self.px(column, y) == WHITE)
+        return left, top
+
+
+def wait_for_picture(s, what, predicate):
+    return s.wait_for(what, predicate, TIMEOUT, capture=lambda: Picture(s),
+                      describe=lambda p: "%dx%d, field corner at %s"
+                      % (p.width, p.height, p.field_corner()))
+
+
+def small_size_scrolls(s):
+    s.run(["xdotool", "windowsize", "--sync", s.wid, str(SMALL[0]), str(SMALL[1])])
+    picture = wait_for_picture(s, "a client area of %dx%d" % SMALL,
+                               lambda p: (p.width, p.height) == SMALL)
+    if picture.field_corner() != (OFFSET, OFFSET):
+        raise Failure("at %dx%d the field's corner is at %s, not %d px in"
+                      % (SMALL + (picture.field_corner(), OFFSET)))
+
+    # Keys belong to the game: on the title screen none of them moves anything.
+    s.keys("Down", "Right", "Next", "End", "Left")
+    time.sleep(1.0)
+    if Picture(s).view() != picture.view():
+        raise Failure("keys scrolled the small window")
+
+    s.run(["xdotool", "mousemove", "--window", s.wid, "50", "50"])
+    s.run(["xdotool", "click", str(WHEEL_DOWN)])
+    down = wait_for_picture(s, "the field scrolled up by the wheel",
+                            lambda p: p.field_corner()[1] < OFFSET)
+    s.run(["xdotool", "click", str(WHEEL_RIGHT)])
+    wait_for_picture(s, "the field scrolled left by the wheel",
+                     lambda p: p.field_corner()[0] < OFFSET)
+    log("small window: scrolled by the wheel to %s, never by keys" % (down.field_corner(),))
+
+
+def full_size_shows_all(s, size):
+    s.run(["xdotool", "windowsize", "--sync", s.wid, str(size[0]), str(size[1])])
+    wait_for_picture(s, "the field back in its place at %dx%d" % size,
+                     lambda p: (p.width, p.height) == size and
+                     p.field_corner() == (OFFSET, OFFSET))
+    s.wait_for("the whole title screen", has_title, TIMEOUT, describe=describe_painted)
+    log("stored size again: the whole field in its place")
+
+
+def alt_f4_closes(s):
+    s.keys("space")
+    s.keys("alt+F4")
+    try:
+        code = s.prog.wait(PROGRAM_STOP_TIMEOUT)
+    except Exception as err:
+        raise Failure("the program still runs %d s after Alt+F4 (%s)"
+                      % (PROGRAM_STOP_TIMEOUT, err))
+    if code != 0:
+        raise Failure("the program ended with status %d after Alt+F4" % code)
+    log("Alt+F4 during a game closed the program (status 0)")
+
+
+def main(argv):
+    platform, program = platforms.parse(argv, __doc__.strip().splitlines()[4])
+    with Session(program, launcher=platform.launcher) as s:
+        s.start_program()
+        s.wait_for("the title screen", has_title, TIMEOUT, describe=describe_painted)
+        stored = s.client_size()
+        small_size_scrolls(s)
+        full_size_shows_all(s, stored)
+        if platform.closes_on_alt_f4:
+            alt_f4_closes(s)
+    log("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    exit_with(main)

@@ -1,0 +1,53 @@
+"""How an end-to-end test starts the program under test, and what differs between the ways.
+
+The Linux window runs as it is. The Windows program runs under Wine, through
+scripts/wine-run.sh (a Wine prefix of its own, copied from a template the build keeps), on the
+test's X server. Wine reads the keyboard layout only when it starts, and handles Alt+F4 itself.
+Wine 8 also tells the keys of a Russian layout apart only when a Latin layout stands beside it
+(us,ru, as desktops set it up): with a lone ru layout it gives the letter keys made-up scan and
+virtual-key codes, with which no Windows program finds W, A, S or D.
+
+A test takes `--wine TEMPLATE_DIR` before the program's path to run it under Wine.
+"""
+
+import os
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+
+
+class Platform:
+    def __init__(self, name, launcher=(), layout_at_start=False, closes_on_alt_f4=False,
+                 russian_layout="ru"):
+        self.name = name
+        # The X keyboard layout a Russian player types in.
+        self.russian_layout = russian_layout
+        # Put before the program's path to start it.
+        self.launcher = list(launcher)
+        # The program sees a new keyboard layout only when started again.
+        self.layout_at_start = layout_at_start
+        # The window system closes the window on Alt+F4 without a window manager.
+        self.closes_on_alt_f4 = closes_on_alt_f4
+
+
+NATIVE = Platform("native")
+
+
+def wine(template):
+    return Platform("wine",
+                    launcher=["bash", os.path.join(ROOT, "scripts", "wine-run.sh"),
+                              "--template", os.path.abspath(template)],
+                    layout_at_start=True, closes_on_alt_f4=True, russian_layout="us,ru")
+
+
+def parse(argv, usage):
+    """The platform and the program's path from a test's command line; exits 2 after printing
+    usage when they are not there."""
+    args = argv[1:]
+    platform = NATIVE
+    if len(args) >= 2 and args[0] == "--wine":
+        platform, args = wine(args[1]), args[2:]
+    if len(args) != 1:
+        print(usage, file=sys.stderr)
+        sys.exit(2)
+    return platform, args[0]

@@ -1,0 +1,123 @@
+// What the page's field adds to the contract: pixels laid out as a canvas takes them, the
+// program's texts as the build rendered them, and the rectangles a page puts on its canvas.
+#include "duel/game.h"
+#include "headless/manual_clock.h"
+#include "program/own_texts.h"
+#include "program/text_mask.h"
+#include "web/canvas_field.h"
+#include "web/changed_rects.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using Rgba = std::array<std::uint8_t, 4>;
+
+Rgba BytesAt(const web::CanvasField& Field, std::int32_t X, std::int32_t Y)
+{
+    Rgba Bytes{};
+    std::memcpy(Bytes.data(), Field.Pixels() + Y * duel::FieldSize + X, Bytes.size());
+    return Bytes;
+}
+
+TEST(CanvasField, PixelsAreTheBytesRedGreenBlueAlpha)
+{
+    web::CanvasField Field;
+    Field.PaintPixel(0, 0, duel::clRed);
+    Field.PaintPixel(289, 289, duel::clGreen);
+    Field.PaintPixel(1, 0, 0x00332211);
+    EXPECT_EQ(BytesAt(Field, 0, 0), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(BytesAt(Field, 289, 289), (Rgba{0, 128, 0, 255}));
+    EXPECT_EQ(BytesAt(Field, 1, 0), (Rgba{0x11, 0x22, 0x33, 255}));
+    EXPECT_EQ(BytesAt(Field, 2, 0), (Rgba{255, 255, 255, 255}));
+}
+
+// Each of the program's texts, at its place, is its mask: text pixels black, the box white.
+TEST(CanvasField, OwnTextsAreTheirRenderedMasks)
+{
+    for (const program::PlacedText& Text : program::OwnTexts) {
+        SCOPED_TRACE(std::string(Text.Utf8));
+        web::CanvasField Field;
+        Field.WriteText(Text.X, Text.Y, Text.Utf8);
+        const program::TextMaskView* Mask = program::FindPrerenderedText(Text.Utf8);
+        ASSERT_NE(Mask, nullptr);
+        std::int32_t Black = 0;
+        for (std::int32_t Y = 0; Y < Mask->Height; ++Y) {
+            for (std::int32_t X = 0; X < Mask->Width; ++X) {
+                const Rgba Expected = Mask->IsSet(X, Y) ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255};
+                ASSERT_EQ(BytesAt(Field, Text.X + X, Text.Y + Y), Expected) << X << ", " << Y;
+                Black += Mask->IsSet(X, Y) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(Black, 0) << "a text with no ink";
+    }
+}
+
+// A text no build rendered still shows, in the browser's font: ink, no grey, a line high.
+TEST(CanvasField, OtherTextsUseTheBrowsersFont)
+{
+    web::CanvasField Field;
+    const web::CanvasField::Box Box = web::CanvasField::BoxOf("Проба 123");
+    ASSERT_GT(Box.Width, 20);
+    EXPECT_EQ(Box.Height, program::PrerenderedTexts().front().Mask.Height);
+    Field.WriteText(10, 10, "Проба 123");
+    std::int32_t Black = 0;
+    for (std::int32_t Y = 10; Y < 10 + Box.Height; ++Y) {
+        for (std::int32_t X = 10; X < 10 + Box.Width; ++X) {
+            const duel::TColor Colour = Field.ReadPixel(X, Y);
+            ASSERT_TRUE(Colour == 0 || Colour == duel::clWhite) << X << ", " << Y;
+            Black += Colour == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(Black, 20);
+}
+
+// Ticks change two pixels each; a game's end adds its text boxes. The page never has to put
+// the whole field on the canvas for either.
+TEST(CanvasField, AGameChangesOnlyPixelsAndTextBoxes)
+{
+    web::CanvasField Field;
+    duel::ManualClock Clock;
+    duel::Duel Game(Field, Clock);
+    Game.StartGame();
+    EXPECT_EQ(std::vector<duel::FieldRect>(Field.Changed().begin(), Field.Changed().end()),
+              std::vector<duel::FieldRect>{duel::WholeField});
+    Field.ClearChanged();
+    while (Clock.Enabled()) {
+        Game.Tick();
+        for (const duel::FieldRect& Rect : Field.Changed()) {
+            ASSERT_NE(Rect, duel::WholeField);
+            ASSERT_LE(Rect.Width * Rect.Height, 300 * 13) << "more than a line of text";
+        }
+        if (Clock.Enabled()) {
+            ASSERT_EQ(Field.Changed().size(), 2u);
+        }
+        Field.ClearChanged();
+    }
+}
+
+TEST(ChangedRects, CoveredRectanglesGoAndTheLastGrowsWhenFull)
+{
+    web::ChangedRects Rects;
+    Rects.Add({5, 5, 1, 1});
+    Rects.Add({5, 5, 1, 1});
+    Rects.Add({0, 0, 0, 3});
+    EXPECT_EQ(Rects.Rects().size(), 1u) << "a repeat or an empty rectangle adds nothing";
+    Rects.Add({0, 0, 10, 10});
+    ASSERT_EQ(Rects.Rects().size(), 1u) << "a rectangle covering an older one replaces it";
+    EXPECT_EQ(Rects.Rects()[0], (duel::FieldRect{0, 0, 10, 10}));
+
+    Rects.Clear();
+    for (std::int32_t I = 0; I < static_cast<std::int32_t>(web::ChangedRects::Capacity) + 1; ++I) {
+        Rects.Add({20 * I, 3, 1, 1});
+    }
+    ASSERT_EQ(Rects.Rects().size(), web::ChangedRects::Capacity);
+    const std::int32_t Last = 20 * static_cast<std::int32_t>(web::ChangedRects::Capacity - 1);
+    EXPECT_EQ(Rects.Rects().back(), (duel::FieldRect{Last, 3, 21, 1}));
+}
+
+} // namespace

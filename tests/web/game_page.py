@@ -1,0 +1,61 @@
+"""The game's page in a Browser: its window box read back as a field, and a record of what the
+page puts on its canvas."""
+
+import base64
+
+from browser import Failure
+from facts import fact
+from field import SIZE, Field
+from xsession import Session
+
+# The window's client area, the box the page shows at its top-left corner (CSS pixels).
+CLIENT_WIDTH, CLIENT_HEIGHT = fact("StoredClientWidth"), fact("StoredClientHeight")
+
+# Runs before the page's own scripts: keeps every dirty rectangle the page puts on a canvas.
+RECORD_PUTS = """
+window.zorveniPuts = [];
+const put = CanvasRenderingContext2D.prototype.putImageData;
+CanvasRenderingContext2D.prototype.putImageData = function (data, dx, dy, x, y, w, h) {
+    window.zorveniPuts.push(arguments.length === 7 ? [x, y, w, h] : [0, 0, data.width, data.height]);
+    return put.apply(this, arguments);
+};
+"""
+
+
+class GamePage:
+    def __init__(self, browser, path):
+        self.browser = browser
+        self.path = path
+
+    def open(self):
+        self.browser.open(self.path, before_load=RECORD_PUTS)
+        self.browser.wait_until("the page's field", "window.zorveniPuts.length > 0")
+
+    def capture(self):
+        """The field as the page shows it now, at one device pixel a CSS pixel. Needs a new
+        frame: not while the page's time stands still."""
+        width, height, raster = self.browser.screenshot(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT)
+        if (width, height) != (CLIENT_WIDTH, CLIENT_HEIGHT):
+            raise Failure("screenshot of %dx%d device pixels for the %dx%d box: is the scale 1?"
+                          % (width, height, CLIENT_WIDTH, CLIENT_HEIGHT))
+        return Field(width, height, raster)
+
+    def canvas(self):
+        """The field as the page's canvas holds it. Unlike a screenshot this needs no new
+        frame, so it also works while the page's time stands still."""
+        rgb = self.browser.js("""const data = document.getElementById('Image1').getContext('2d')
+                .getImageData(0, 0, %d, %d).data;
+            let text = '';
+            for (let i = 0; i < data.length; i += 4) {
+                text += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
+            }
+            return btoa(text);""" % (SIZE, SIZE))
+        return Field(SIZE, SIZE, base64.b64decode(rgb), offset=0)
+
+    # Captures until a predicate holds, as the window's tests wait; on capture() above.
+    wait_for = Session.wait_for
+
+    def take_puts(self):
+        """The rectangles [x, y, width, height] put on the canvas since the last call."""
+        return [tuple(r) for r in self.browser.js(
+            "return window.zorveniPuts.splice(0, window.zorveniPuts.length)")]

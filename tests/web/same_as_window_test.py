@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""The page and the Linux window show the same pixels: the title screen, and the end of a
+head-on game, each compared whole (the window's client area against the page's box).
+
+Usage: /usr/bin/python3 same_as_window_test.py build/web/zorveni.html build/debug/window/zorveni
+
+The window runs on a private Xvfb and is read back with ImageMagick; the page runs in headless
+Chromium at a scale of 1. Exits 0 on success, 1 on a failed check.
+"""
+
+import sys
+
+from browser import Browser
+from game_checks import describe_painted, has_result
+from game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
+from xsession import Failure, Session, exit_with, log
+
+TICK_WAIT = 60  # seconds a game may take on a loaded machine
+
+
+def compare(what, window, page):
+    if window[:2] != page[:2]:
+        raise Failure("%s: the window's client area is %dx%d, the page's box %dx%d"
+                      % ((what,) + window[:2] + page[:2]))
+    width = window[0]
+    differ = [(i // 3 % width, i // 3 // width) for i in range(0, len(window[2]), 3)
+              if window[2][i:i + 3] != page[2][i:i + 3]]
+    if differ:
+        x, y = differ[0]
+        at = (y * width + x) * 3
+        raise Failure("%s: %d pixel(s) differ, the first at (%d, %d): window %s, page %s"
+                      % (what, len(differ), x, y, tuple(window[2][at:at + 3]),
+                         tuple(page[2][at:at + 3])))
+    log("%s: the page's %dx%d pixels are the window's" % (what, width, window[1]))
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 2
+    page_path, program = argv[1], argv[2]
+    with Session(program) as window, Browser() as b:
+        window.start_program()
+        page = GamePage(b, page_path)
+        page.open()
+        box = lambda: b.screenshot(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT)  # noqa: E731
+        compare("title screen", window.capture_raw(), box())
+
+        # Left alone after Space, both run into each other head-on: the same end in both.
+        window.keys("space")
+        b.key("space")
+        window.wait_for("the window's result text", has_result, TICK_WAIT,
+                        describe=describe_painted)
+        page.wait_for("the page's result text", has_result, TICK_WAIT, describe=describe_painted)
+        compare("end of a head-on game", window.capture_raw(), box())
+    log("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    exit_with(main)

@@ -1,0 +1,288 @@
+// The main window on a real (Wine's) window system: its stored settings, the title screen, keys
+// as messages, the error box, what each change repaints, scroll bars and closing.
+
+#include "win32/unit1.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+// Where gtest looks for them: beside RECT, in the global namespace.
+static bool operator==(const RECT& A, const RECT& B)
+{
+    return EqualRect(&A, &B) != FALSE;
+}
+
+static std::ostream& operator<<(std::ostream& Out, const RECT& R)
+{
+    return Out << "{" << R.left << ", " << R.top << ", " << R.right << ", " << R.bottom << "}";
+}
+
+namespace {
+
+LPARAM KeyBits(std::uint32_t ScanCode, bool AltHeld = false)
+{
+    return static_cast<LPARAM>(1U | ScanCode << 16 | (AltHeld ? 1U << 29 : 0U));
+}
+
+class Form : public ::testing::Test {
+protected:
+    // Each form's end quits the message loop (as the program's does): none may end the modal
+    // loop of the next test's error box.
+    void SetUp() override
+    {
+        MSG Quit{};
+        while (PeekMessageW(&Quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+    }
+
+    TForm1 Form1{GetModuleHandleW(nullptr)};
+
+    void Key(WPARAM VirtualKey, std::uint32_t ScanCode)
+    {
+        SendMessageW(Form1.Handle(), WM_KEYDOWN, VirtualKey, KeyBits(ScanCode));
+    }
+    void AltKey(WPARAM VirtualKey, std::uint32_t ScanCode)
+    {
+        SendMessageW(Form1.Handle(), WM_SYSKEYDOWN, VirtualKey, KeyBits(ScanCode, true));
+    }
+    int PaintedPixels()
+    {
+        int Count = 0;
+        for (int Y = 0; Y < duel::FieldSize; ++Y) {
+            for (int X = 0; X < duel::FieldSize; ++X) {
+                Count += Form1.Image1.ReadPixel(X, Y) != 0xFFFFFF ? 1 : 0;
+            }
+        }
+        return Count;
+    }
+    RECT UpdateRect()
+    {
+        RECT Update{};
+        GetUpdateRect(Form1.Handle(), &Update, FALSE);
+        return Update;
+    }
+};
+
+TEST_F(Form, OpensWithItsStoredSettings)
+{
+    const HWND Window = Form1.Handle();
+    wchar_t Text[64] = {};
+    GetClassNameW(Window, Text, 64);
+    EXPECT_EQ(std::wstring(Text), L"TForm1");
+    GetWindowTextW(Window, Text, 64);
+    EXPECT_EQ(std::wstring(Text), L"Зорвени");
+
+    RECT Outer{};
+    GetWindowRect(Window, &Outer);
+    EXPECT_EQ(Outer, (RECT{283, 116, 283 + 315, 116 + 344}));
+
+    const auto Style = static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE));
+    EXPECT_TRUE(Style & WS_CAPTION);
+    EXPECT_TRUE(Style & WS_SYSMENU);
+    EXPECT_TRUE(Style & WS_MINIMIZEBOX);
+    EXPECT_TRUE(Style & WS_THICKFRAME) << "sizeable";
+    EXPECT_FALSE(Style & WS_MAXIMIZEBOX);
+    // The field and its margin fit: no scroll bars.
+    EXPECT_FALSE(Style & (WS_HSCROLL | WS_VSCROLL));
+
+    EXPECT_EQ(GetClassLongPtrW(Window, GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+    EXPECT_NE(GetClassLongPtrW(Window, GCLP_HICON), 0) << "MAINICON, big";
+    EXPECT_NE(GetClassLongPtrW(Window, GCLP_HICONSM), 0) << "MAINICON, small";
+    EXPECT_FALSE(Form1.Timer1.Enabled());
+    EXPECT_EQ(Form1.Timer1.Interval(), 1u);
+}
+
+TEST_F(Form, ShowsTheTitleScreenAndIgnoresEveryKeyButSpace)
+{
+    // The two title lines, from (110, 50) and (50, 245): text in each, nothing elsewhere.
+    const int Title = PaintedPixels();
+    EXPECT_GT(Title, 0);
+    const int Line = Form1.Image1.TextBoxSize("ИГРА ЗОРВЕНИ").cy;
+    for (int Y = 0; Y < duel::FieldSize; ++Y) {
+        for (int X = 0; X < duel::FieldSize; ++X) {
+            const bool InLines =
+                (Y >= 50 && Y < 50 + Line && X >= 110) || (Y >= 245 && Y < 245 + Line && X >= 50);
+            if (!InLines) {
+                ASSERT_EQ(Form1.Image1.ReadPixel(X, Y), 0xFFFFFFu) << X << ", " << Y;
+            }
+        }
+    }
+    Key(VK_LEFT, 0x4B);
+    Key('W', 0x11);
+    Key(VK_SUBTRACT, 0x4A);
+    AltKey(VK_UP, 0x48);
+    EXPECT_FALSE(Form1.Timer1.Enabled());
+    EXPECT_EQ(Form1.Timer1.Interval(), 1u);
+    EXPECT_EQ(PaintedPixels(), Title);
+}
+
+TEST_F(Form, KeyMessagesDriveTheDuel)
+{
+    Key(VK_SPACE, 0x39);
+    EXPECT_TRUE(Form1.Timer1.Enabled());
+    EXPECT_EQ(PaintedPixels(), 2);
+    EXPECT_EQ(Form1.Image1.ReadPixel(145, 29), 255u);
+    EXPECT_EQ(Form1.Image1.ReadPixel(145, 261), 32768u);
+
+    // With Alt held the key reaches the duel as well.
+    AltKey(VK_LEFT, 0x4B);
+    EXPECT_EQ(Form1.Game.RedRider.Heading, duel::hdLeft);
+    // The physical D key, whatever the layout calls it.
+    Key(0xEA, 0x20);
+    EXPECT_EQ(Form1.Game.GreenRider.Heading, duel::hdRight);
+    Key(VK_SUBTRACT, 0x4A);
+    EXPECT_EQ(Form1.Timer1.Interval(), 2u);
+}
+
+// Closes the error box the form opens inside a key, noting what it showed. Runs as a thread
+// timer, which the box's own message loop dispatches.
+struct SeenBox {
+    std::wstring Caption;
+    std::wstring Text;
+    bool HasOk = false;
+    bool HasCancel = false;
+    int Boxes = 0;
+};
+SeenBox* Seen = nullptr;
+
+BOOL CALLBACK CloseErrorBox(HWND Window, LPARAM)
+{
+    wchar_t Class[16] = {};
+    GetClassNameW(Window, Class, 16);
+    if (std::wstring(Class) != L"#32770" || !IsWindowVisible(Window)) {
+        return TRUE;
+    }
+    wchar_t Text[256] = {};
+    GetWindowTextW(Window, Text, 256);
+    Seen->Caption = Text;
+    // A message box shows its text in the static control numbered 0xFFFF.
+    GetDlgItemTextW(Window, 0xFFFF, Text, 256);
+    Seen->Text = Text;
+    Seen->HasOk = GetDlgItem(Window, IDOK) != nullptr;
+    Seen->HasCancel = GetDlgItem(Window, IDCANCEL) != nullptr;
+    ++Seen->Boxes;
+    PostMessageW(Window, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+
+void CALLBACK LookForErrorBox(HWND, UINT, UINT_PTR, DWORD)
+{
+    EnumThreadWindows(GetCurrentThreadId(), CloseErrorBox, 0);
+}
+
+TEST_F(Form, ARefusedTimerShowsTheSystemsMessageAndSkipsTheRestOfTheKey)
+{
+    SeenBox Box;
+    Seen = &Box;
+    const UINT_PTR Watch = SetTimer(nullptr, 0, 20, LookForErrorBox);
+    const int Title = PaintedPixels();
+    Form1.Timer1.RefuseNextTimer();
+    Key(VK_SPACE, 0x39);
+    KillTimer(nullptr, Watch);
+    Seen = nullptr;
+
+    EXPECT_EQ(Box.Boxes, 1);
+    EXPECT_EQ(Box.Caption, L"Зорвени");
+    EXPECT_EQ(Box.Text, L"Недостаточно доступных таймеров");
+    EXPECT_TRUE(Box.HasOk);
+    EXPECT_FALSE(Box.HasCancel);
+    // The title screen stands; no game started.
+    EXPECT_FALSE(Form1.Timer1.Enabled());
+    EXPECT_EQ(PaintedPixels(), Title);
+    // The next Space tries again.
+    Key(VK_SPACE, 0x39);
+    EXPECT_TRUE(Form1.Timer1.Enabled());
+}
+
+TEST_F(Form, EachChangeRepaintsExactlyWhatItCovers)
+{
+    // Shown, as the program shows it: Windows keeps no update region for a hidden window.
+    ShowWindow(Form1.Handle(), SW_SHOWNOACTIVATE);
+    ValidateRect(Form1.Handle(), nullptr);
+    Form1.Image1.PaintPixel(0, 0, duel::clRed);
+    EXPECT_EQ(UpdateRect(), (RECT{8, 8, 9, 9}));
+
+    ValidateRect(Form1.Handle(), nullptr);
+    Form1.Image1.PaintPixel(289, 100, duel::clGreen);
+    EXPECT_EQ(UpdateRect(), (RECT{297, 108, 298, 109}));
+
+    ValidateRect(Form1.Handle(), nullptr);
+    Form1.Image1.PaintPixel(290, 100, duel::clGreen);
+    Form1.Image1.PaintPixel(-1, 0, duel::clGreen);
+    EXPECT_EQ(UpdateRect(), (RECT{0, 0, 0, 0})) << "nothing outside the field";
+
+    // A text cut at the right edge repaints up to the edge only.
+    ValidateRect(Form1.Handle(), nullptr);
+    const SIZE Box = Form1.Image1.TextBoxSize("Нажми пробел, чтобы начать заново.");
+    Form1.Image1.WriteText(200, 100, "Нажми пробел, чтобы начать заново.");
+    ASSERT_GT(200 + Box.cx, 290);
+    EXPECT_EQ(UpdateRect(), (RECT{208, 108, 298, 108 + Box.cy}));
+}
+
+TEST_F(Form, ASmallClientAreaScrollsWithTheMouseOnly)
+{
+    const HWND Window = Form1.Handle();
+    SetWindowPos(Window, nullptr, 0, 0, 200, 250, SWP_NOMOVE | SWP_NOZORDER);
+    auto Style = static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE));
+    EXPECT_TRUE(Style & WS_HSCROLL);
+    EXPECT_TRUE(Style & WS_VSCROLL);
+
+    Key(VK_SPACE, 0x39);
+    Key(VK_DOWN, 0x50);
+    Key(VK_RIGHT, 0x4D);
+    Key(VK_NEXT, 0x51);
+    Key(VK_END, 0x4F);
+    EXPECT_EQ(GetScrollPos(Window, SB_VERT), 0) << "keys belong to the game";
+    EXPECT_EQ(GetScrollPos(Window, SB_HORZ), 0);
+
+    // The wheel turned towards the user shows what lies below.
+    SendMessageW(Window, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    const int Down = GetScrollPos(Window, SB_VERT);
+    EXPECT_GT(Down, 0);
+    EXPECT_EQ(Form1.OnClient(duel::WholeField).top, 8 - Down);
+    SendMessageW(Window, WM_HSCROLL, SB_BOTTOM, 0);
+    RECT Client{};
+    GetClientRect(Window, &Client);
+    EXPECT_EQ(Form1.OnClient(duel::WholeField).right, Client.right) << "scrolled to the end";
+
+    // Big enough again: the bars go and the field is back in its place.
+    SetWindowPos(Window, nullptr, 0, 0, 315, 344, SWP_NOMOVE | SWP_NOZORDER);
+    Style = static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE));
+    EXPECT_FALSE(Style & (WS_HSCROLL | WS_VSCROLL));
+    EXPECT_EQ(Form1.OnClient(duel::WholeField), (RECT{8, 8, 298, 298}));
+}
+
+TEST_F(Form, AGameGoesOnWhileTheWindowIsMinimized)
+{
+    Key(VK_SPACE, 0x39);
+    ShowWindow(Form1.Handle(), SW_SHOWMINNOACTIVE);
+    ASSERT_TRUE(IsIconic(Form1.Handle()));
+    const ULONGLONG End = GetTickCount64() + 10000;
+    MSG Message{};
+    while (Form1.Game.RedRider.Y < 29 + 5 && GetTickCount64() < End) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageW(&Message);
+        }
+    }
+    EXPECT_GE(Form1.Game.RedRider.Y, 29 + 5) << "ticks while minimized";
+    EXPECT_EQ(Form1.Image1.ReadPixel(145, 29 + 5), 255u);
+}
+
+TEST_F(Form, AltF4ClosesTheWindowInAnyState)
+{
+    Key(VK_SPACE, 0x39);
+    AltKey(VK_F4, 0x3E);
+    // Windows posts itself the close command.
+    bool Quit = false;
+    MSG Message{};
+    while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
+        Quit = Quit || Message.message == WM_QUIT;
+        DispatchMessageW(&Message);
+    }
+    EXPECT_EQ(Form1.Handle(), nullptr);
+    EXPECT_TRUE(Quit);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "web/canvas_field.h"
+
+#include "web/browser_text.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace web {
+namespace {
+
+constexpr std::size_t Index(std::int32_t X, std::int32_t Y)
+{
+    return static_cast<std::size_t>(Y) * duel::FieldSize + static_cast<std::size_t>(X);
+}
+
+// The system's window-text colour of the default scheme.
+constexpr duel::TColor clWindowText = 0x00000000;
+
+// Texts the build did not render get the line height of those it did.
+std::int32_t LineHeight()
+{
+    return program::PrerenderedTexts().front().Mask.Height;
+}
+
+} // namespace
+
+CanvasField::CanvasField() : pixels_(Index(0, duel::FieldSize), ToPixel(duel::clWhite))
+{
+    changed_.Add(duel::WholeField);
+}
+
+void CanvasField::NewBlankField()
+{
+    std::fill(pixels_.begin(), pixels_.end(), ToPixel(duel::clWhite));
+    changed_.Add(duel::WholeField);
+}
+
+void CanvasField::PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color)
+{
+    if (duel::OnField(X, Y)) {
+        pixels_[Index(X, Y)] = ToPixel(Color);
+        changed_.Add({X, Y, 1, 1});
+    }
+}
+
+duel::TColor CanvasField::ReadPixel(std::int32_t X, std::int32_t Y) const
+{
+    return duel::OnField(X, Y) ? pixels_[Index(X, Y)] & 0x00FFFFFFU : duel::CLR_INVALID;
+}
+
+CanvasField::Box CanvasField::BoxOf(std::string_view Utf8)
+{
+    if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
+        return {Mask->Width, Mask->Height};
+    }
+    return {BrowserTextWidth(Utf8), LineHeight()};
+}
+
+void CanvasField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
+{
+    if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
+        PaintMask(X, Y, *Mask);
+        return;
+    }
+    const Box Size = BoxOf(Utf8);
+    PaintMask(X, Y, RenderBrowserText(Utf8, Size.Width, Size.Height, browserTextBits_));
+}
+
+void CanvasField::PaintMask(std::int32_t X, std::int32_t Y, const program::TextMaskView& Mask)
+{
+    changed_.Add(program::PaintTextMask(X, Y, Mask, [this](std::int32_t Column, std::int32_t Row,
+                                                           bool Text) {
+        pixels_[Index(Column, Row)] = ToPixel(Text ? clWindowText : duel::clWhite);
+    }));
+}
+
+} // namespace web

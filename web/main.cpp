@@ -1,0 +1,26 @@
+// The page's program: one window, made when the module starts and kept as long as the page.
+
+#include "web/form1.h"
+#include "web/page_calls.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <emscripten.h>
+#include <string_view>
+
+// The page's key handler: the code of the key that went down is in Form->KeyCode. Returns 1
+// for the game's own keys, whose default action (scrolling, going back) the page then stops.
+extern "C" EMSCRIPTEN_KEEPALIVE int zorveni_key_down(web::TForm1* Form, int CodeBytes)
+{
+    const std::size_t Bytes = std::min(static_cast<std::size_t>(std::max(CodeBytes, 0)),
+                                       Form->KeyCode.size());
+    return Form->FormKeyDown(std::string_view(Form->KeyCode.data(), Bytes)) ? 1 : 0;
+}
+
+int main()
+{
+    static web::TForm1 Form1;
+    web::AttachPage(Form1);
+    Form1.FormCreate();
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "web/page_calls.h"
+
+#include "duel/field.h"
+#include "program/form_settings.h"
+#include "web/form1.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// clang-format off
+EM_JS(void, zorveni_attach_page,
+      (web::TForm1* Form, const std::uint32_t* Pixels, char* KeyCode, int KeyCodeBytes,
+       int FieldSize, int ClientWidth, int ClientHeight, int Margin, const char* Caption,
+       int CaptionBytes), {
+    zorveniPage.attach({
+        form: Form, pixels: Pixels, keyCode: KeyCode, keyCodeBytes: KeyCodeBytes,
+        fieldSize: FieldSize, clientWidth: ClientWidth, clientHeight: ClientHeight,
+        margin: Margin, caption: UTF8ToString(Caption, CaptionBytes)
+    });
+});
+
+EM_JS(void, zorveni_put_field_rect, (int X, int Y, int Width, int Height), {
+    zorveniPage.put(X, Y, Width, Height);
+});
+
+EM_JS(void, zorveni_error_box, (const char* Message, int Bytes), {
+    alert(UTF8ToString(Message, Bytes));
+});
+// clang-format on
+
+} // namespace
+
+namespace web {
+
+void AttachPage(TForm1& Form)
+{
+    zorveni_attach_page(&Form, Form.Image1.Pixels(), Form.KeyCode.data(),
+                        static_cast<int>(Form.KeyCode.size()), duel::FieldSize,
+                        program::StoredClientWidth, program::StoredClientHeight,
+                        program::ImageMargin, program::Caption.data(),
+                        static_cast<int>(program::Caption.size()));
+}
+
+void PutFieldRect(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height)
+{
+    zorveni_put_field_rect(X, Y, Width, Height);
+}
+
+void ShowErrorBox(std::string_view Message)
+{
+    zorveni_error_box(Message.data(), static_cast<int>(Message.size()));
+}
+
+} // namespace web

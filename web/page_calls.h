@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// What the module asks of the page's own script (page.js).
+namespace web {
+
+class TForm1;
+
+// Hands the page the form it drives: where the field's pixels are, where to write a key's
+// code, and the window's facts to lay itself out by.
+void AttachPage(TForm1& Form);
+// Puts a rectangle of the field's pixels on the canvas, and only that.
+void PutFieldRect(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height);
+// The platform's error box, under the page's title.
+void ShowErrorBox(std::string_view Message);
+
+} // namespace web

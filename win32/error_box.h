@@ -1,0 +1,9 @@
+#pragma once
+
+#include "win32/windows_api.h"
+
+#include <string_view>
+
+// The error box of an error the program goes on after: the message under the application's
+// title, with an OK button. Returns when the player has closed it.
+void ShowErrorBox(HWND Owner, std::string_view Utf8Message);

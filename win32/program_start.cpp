@@ -1,0 +1,30 @@
+#include "win32/program_start.h"
+
+#include "win32/error_box.h"
+#include "win32/unit1.h"
+
+#include <exception>
+#include <optional>
+
+int RunProgram(HINSTANCE Instance, int ShowCommand, const std::function<void(TForm1&)>& BeforeShow)
+{
+    std::optional<TForm1> Form1;
+    try {
+        Form1.emplace(Instance);
+    } catch (const std::exception& Error) {
+        ShowErrorBox(nullptr, Error.what());
+        return 1;
+    }
+    if (BeforeShow) {
+        BeforeShow(*Form1);
+    }
+    ShowWindow(Form1->Handle(), ShowCommand);
+    UpdateWindow(Form1->Handle());
+
+    MSG Message{};
+    while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&Message);
+        DispatchMessageW(&Message);
+    }
+    return static_cast<int>(Message.wParam);
+}

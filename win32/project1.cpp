@@ -1,0 +1,7 @@
+#include "win32/program_start.h"
+
+// The program takes no command line: it is not read.
+int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int ShowCommand)
+{
+    return RunProgram(Instance, ShowCommand);
+}

@@ -1,0 +1,204 @@
+#include "win32/unit1.h"
+
+#include "program/form_settings.h"
+#include "program/title_screen.h"
+#include "win32/display_scale.h"
+#include "win32/error_box.h"
+#include "win32/key_message.h"
+#include "win32/system_message.h"
+#include "win32/wide_text.h"
+
+namespace {
+
+constexpr wchar_t ClassName[] = L"TForm1";
+// The sizeable frame with a system menu and a minimize box, and no maximize box.
+constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
+
+HICON LoadMainIcon(HINSTANCE Instance, int WidthMetric, int HeightMetric)
+{
+    return static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON,
+                                         GetSystemMetrics(WidthMetric),
+                                         GetSystemMetrics(HeightMetric), LR_DEFAULTCOLOR));
+}
+
+void RegisterFormClass(HINSTANCE Instance, WNDPROC Procedure)
+{
+    WNDCLASSEXW Class{};
+    Class.cbSize = sizeof Class;
+    Class.lpfnWndProc = Procedure;
+    Class.hInstance = Instance;
+    Class.hIcon = LoadMainIcon(Instance, SM_CXICON, SM_CYICON);
+    Class.hIconSm = LoadMainIcon(Instance, SM_CXSMICON, SM_CYSMICON);
+    Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    Class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    Class.lpszClassName = ClassName;
+    if (RegisterClassExW(&Class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        ThrowSystemError("RegisterClassExW");
+    }
+}
+
+int ScreenDpi()
+{
+    const HDC Screen = GetDC(nullptr);
+    const int Dpi = GetDeviceCaps(Screen, LOGPIXELSX);
+    ReleaseDC(nullptr, Screen);
+    return Dpi;
+}
+
+} // namespace
+
+TForm1::TForm1(HINSTANCE Instance) : Timer1([this] { Timer1Timer(); }), Game(Image1, Timer1)
+{
+    RegisterFormClass(Instance, &TForm1::WindowProc);
+    const int Dpi = ScreenDpi();
+    scale_ = WholeScaleFactor(Dpi);
+    const std::wstring Caption = ToWide(program::Caption);
+    // The window procedure takes the handle from the first message on (handle_).
+    CreateWindowExW(0, ClassName, Caption.c_str(), Style, program::StoredLeft, program::StoredTop,
+                    program::StoredWidth, program::StoredHeight, nullptr, nullptr, Instance, this);
+    if (handle_ == nullptr) {
+        ThrowSystemError("CreateWindowExW");
+    }
+    if (Dpi != BaseDpi) {
+        FitToScreen();
+    }
+    Refit();
+    // Show: each change of the field repaints exactly the part of the screen it covers.
+    Image1.SetChangeHook([this](const duel::FieldRect& Area) {
+        if (handle_ != nullptr) {
+            const RECT Changed = OnClient(Area);
+            InvalidateRect(handle_, &Changed, FALSE);
+        }
+    });
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (handle_ != nullptr) {
+        DestroyWindow(handle_);
+    }
+}
+
+void TForm1::FormCreate()
+{
+    ShowTitle();
+}
+
+void TForm1::ShowTitle()
+{
+    program::WriteTitleScreen(Image1);
+}
+
+void TForm1::FormKeyDown(std::uint16_t Key)
+{
+    try {
+        Game.KeyDown(Key);
+    } catch (const duel::ClockError& Error) {
+        // The rest of this key is skipped; the program goes on.
+        ShowErrorBox(handle_, Error.what());
+    }
+}
+
+void TForm1::Timer1Timer()
+{
+    Game.Tick();
+}
+
+RECT TForm1::OnClient(const duel::FieldRect& Area) const
+{
+    const int Left = (program::ImageMargin + Area.X) * scale_ - scrollBox_.X();
+    const int Top = (program::ImageMargin + Area.Y) * scale_ - scrollBox_.Y();
+    return {Left, Top, Left + Area.Width * scale_, Top + Area.Height * scale_};
+}
+
+// The stored outer size is right at 96 pixels an inch. On a screen of another scale the client
+// area is the stored one times the whole factor, and the frame whatever the system draws it at.
+void TForm1::FitToScreen()
+{
+    RECT Outer{0, 0, program::StoredClientWidth * scale_, program::StoredClientHeight * scale_};
+    AdjustWindowRectEx(&Outer, Style, FALSE, 0);
+    SetWindowPos(handle_, nullptr, 0, 0, Outer.right - Outer.left, Outer.bottom - Outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::Refit()
+{
+    if (scrollBox_.Fit(handle_, program::SheetSize * scale_)) {
+        InvalidateRect(handle_, nullptr, TRUE);
+    }
+}
+
+void TForm1::Paint()
+{
+    PAINTSTRUCT Ps{};
+    const HDC Dc = BeginPaint(handle_, &Ps);
+    const RECT Field = OnClient(duel::WholeField);
+    RECT Area{};
+    if (IntersectRect(&Area, &Ps.rcPaint, &Field)) {
+        // The field pixels under the area, each one a whole square of screen pixels, copied
+        // without smoothing.
+        const int Left = (Area.left - Field.left) / scale_;
+        const int Top = (Area.top - Field.top) / scale_;
+        const int Right = (Area.right - Field.left + scale_ - 1) / scale_;
+        const int Bottom = (Area.bottom - Field.top + scale_ - 1) / scale_;
+        SetStretchBltMode(Dc, COLORONCOLOR);
+        StretchBlt(Dc, Field.left + Left * scale_, Field.top + Top * scale_,
+                   (Right - Left) * scale_, (Bottom - Top) * scale_, Image1.Dc(), Left, Top,
+                   Right - Left, Bottom - Top, SRCCOPY);
+    }
+    EndPaint(handle_, &Ps);
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    if (Message == WM_NCCREATE) {
+        auto* Creating =
+            static_cast<TForm1*>(reinterpret_cast<const CREATESTRUCTW*>(LParam)->lpCreateParams);
+        Creating->handle_ = Window;
+        SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Creating));
+    }
+    auto* Self = reinterpret_cast<TForm1*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    if (Self == nullptr) {
+        return DefWindowProcW(Window, Message, WParam, LParam);
+    }
+    return Self->Dispatch(Window, Message, WParam, LParam);
+}
+
+LRESULT TForm1::Dispatch(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam)
+{
+    switch (Message) {
+    case WM_PAINT: Paint(); return 0;
+    case WM_KEYDOWN: FormKeyDown(VirtualKeyOf(WParam, LParam)); return 0;
+    case WM_SYSKEYDOWN:
+        // Alt is held: the duel sees the key too, then Windows (Alt+F4, the system menu).
+        FormKeyDown(VirtualKeyOf(WParam, LParam));
+        break;
+    case WM_SIZE:
+        // A minimized window has no client area; the view stays where it was.
+        if (WParam != SIZE_MINIMIZED) {
+            Refit();
+        }
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (scrollBox_.Scroll(Window, Message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(WParam))) {
+            InvalidateRect(Window, nullptr, TRUE);
+        }
+        return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        if (scrollBox_.Wheel(Window, Message == WM_MOUSEHWHEEL ? SB_HORZ : SB_VERT,
+                             GET_WHEEL_DELTA_WPARAM(WParam))) {
+            InvalidateRect(Window, nullptr, TRUE);
+        }
+        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_NCDESTROY:
+        handle_ = nullptr;
+        SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
+        break;
+    default: break;
+    }
+    return DefWindowProcW(Window, Message, WParam, LParam);
+}

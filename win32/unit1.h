@@ -1,0 +1,47 @@
+#pragma once
+
+#include "duel/game.h"
+#include "win32/gdi_field.h"
+#include "win32/scroll_box.h"
+#include "win32/window_timer.h"
+#include "win32/windows_api.h"
+
+#include <cstdint>
+
+// The main window: the field (Image1) shown 8 pixels in from the client area's corner, the
+// clock (Timer1), and the duel they drive. Made once by the program's start.
+class TForm1 {
+public:
+    // Creates the window, hidden, from the stored settings and runs FormCreate. Throws
+    // std::runtime_error with the system's message when Windows gives no window.
+    explicit TForm1(HINSTANCE Instance);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    GdiField Image1;
+    WindowTimer Timer1;
+    duel::Duel Game;
+
+    // Runs once, at the end of construction, before the window is first shown.
+    void FormCreate();
+    void FormKeyDown(std::uint16_t Key);
+    void Timer1Timer();
+    void ShowTitle();
+
+    // Null once the window has been closed.
+    HWND Handle() const { return handle_; }
+    // Where the field's rectangle Area lies on the client area now.
+    RECT OnClient(const duel::FieldRect& Area) const;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+    LRESULT Dispatch(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+    void Paint();
+    void FitToScreen();
+    void Refit();
+
+    HWND handle_ = nullptr;
+    int scale_ = 1;
+    ScrollBox scrollBox_;
+};
