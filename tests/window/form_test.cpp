@@ -2,6 +2,7 @@
 #include "headless/manual_clock.h"
 #include "headless/memory_field.h"
 #include "program/form_settings.h"
+#include "program/tick_timer.h"
 #include "program/title_screen.h"
 #include "text_pixels.h"
 #include "window/unit1.h"
@@ -417,7 +418,7 @@ private slots:
         QCOMPARE(Form.Timer1.Enabled(), false);
         QVERIFY(!Form.Timer1.Timer().isActive());
         QCOMPARE(Form.Timer1.Interval(), 1U);
-        QTest::qWait(3 * TimerClock::ShortestPeriod);
+        QTest::qWait(3 * int(program::ShortestTimerPeriod));
         QCOMPARE(Form.Image1->Canvas().Image(), Before);
         QCOMPARE(Form.Game.RedRider.Y, Red.Y);
         // Steering keys do nothing on a stopped game.
