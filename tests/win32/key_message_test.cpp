@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"AWithoutAScanCode", 'A', 0, false, 65},
                       KeyCase{"SWithoutAScanCode", 'S', 0, false, 83},
                       KeyCase{"DWithoutAScanCode", 'D', 0, false, 68},
-                      KeyCase{"RussianTseWithoutAScanCode", 0xDB, 0, false, 0xDB},
+                      KeyCase{"OtherKeyWithoutAScanCode", 0xDB, 0, false, 0xDB},
                       // An extended key with a letter's scan code: Mute is E0 20, not D.
                       KeyCase{"MuteIsNotD", VK_VOLUME_MUTE, 0x20, true, VK_VOLUME_MUTE},
                       KeyCase{"Space", VK_SPACE, 0x39, false, 32},
