@@ -47,7 +47,8 @@ HBITMAP CreateTextsBitmap(std::vector<std::int32_t>& Tops)
             static_cast<std::size_t>(program::TextMaskView::StrideFor(Mask.Width));
         for (std::int32_t Y = 0; Y < Mask.Height; ++Y, ++Row) {
             const std::uint8_t* From = Mask.Bits + static_cast<std::size_t>(Y) * MaskStride;
-            std::transform(From, From + MaskStride, Bits.begin() + static_cast<std::ptrdiff_t>(Row * Stride),
+            std::transform(From, From + MaskStride,
+                           Bits.begin() + static_cast<std::ptrdiff_t>(Row * Stride),
                            [](std::uint8_t Byte) { return static_cast<std::uint8_t>(~Byte); });
         }
     }

@@ -3,8 +3,7 @@
 namespace {
 
 // A function of user32 by name, or null where this Windows has none.
-template <class Function>
-Function User32Function(const char* Name)
+template <class Function> Function User32Function(const char* Name)
 {
     const HMODULE User32 = GetModuleHandleW(L"user32.dll");
     if (User32 == nullptr) {

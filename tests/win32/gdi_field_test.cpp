@@ -26,10 +26,10 @@ std::string FirstWrongPixel(const GdiField& Field, std::int32_t X, std::int32_t 
             const std::int64_t MaskY = std::int64_t{Row} - Y;
             COLORREF Expected = duel::clGreen;
             if (MaskX >= 0 && MaskX < Mask.Width && MaskY >= 0 && MaskY < Mask.Height) {
-                Expected = Mask.IsSet(static_cast<std::int32_t>(MaskX),
-                                      static_cast<std::int32_t>(MaskY))
-                               ? Ink
-                               : duel::clWhite;
+                Expected =
+                    Mask.IsSet(static_cast<std::int32_t>(MaskX), static_cast<std::int32_t>(MaskY))
+                        ? Ink
+                        : duel::clWhite;
             }
             if (Field.ReadPixel(Column, Row) != Expected) {
                 std::ostringstream Out;

@@ -42,10 +42,10 @@ public:
         Texts.push_back(Utf8);
         const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8);
         ASSERT_NE(Mask, nullptr) << Utf8;
-        program::PaintTextMask(X, Y, *Mask, [this](std::int32_t Column, std::int32_t Row,
-                                                   bool Text) {
-            At(Column, Row) = Text ? 0x000000 : duel::clWhite;
-        });
+        program::PaintTextMask(X, Y, *Mask,
+                               [this](std::int32_t Column, std::int32_t Row, bool Text) {
+                                   At(Column, Row) = Text ? 0x000000 : duel::clWhite;
+                               });
     }
 
     std::vector<std::string_view> Texts;
@@ -115,10 +115,12 @@ TEST(SameGame, EndsWithTheSameFieldAsTheMasksGive)
 {
     ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), 0x000000u) << "this test wants the default scheme";
     const GameCase Cases[] = {
-        {"SpaceAlone", &SpaceAlone,
+        {"SpaceAlone",
+         &SpaceAlone,
          {"Зелёный Выиграл!", "Нажми пробел, чтобы начать заново.", "Красный Выиграл!",
           "Нажми пробел, чтобы начать заново."}},
-        {"GreenProbeUnderThePrompt", &GreenProbeUnderThePrompt,
+        {"GreenProbeUnderThePrompt",
+         &GreenProbeUnderThePrompt,
          {"Зелёный Выиграл!", "Нажми пробел, чтобы начать заново."}},
     };
     for (const GameCase& Case : Cases) {
