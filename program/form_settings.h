@@ -27,9 +27,4 @@ inline constexpr std::int32_t ImageMargin = 8;
 // The field and its margin: a client area smaller than this scrolls in that direction.
 inline constexpr std::int32_t SheetSize = ImageMargin + duel::FieldSize;
 
-// The form's font, in which a front end that asks the system for a font by name writes the
-// field's texts: 8 points at 96 pixels an inch.
-inline constexpr std::string_view FontName = "MS Sans Serif";
-inline constexpr std::int32_t FontHeight = -11;
-
 } // namespace program

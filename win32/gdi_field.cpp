@@ -1,10 +1,11 @@
 #include "win32/gdi_field.h"
 
-#include "duel/texts.h"
-#include "program/form_settings.h"
 #include "program/text_colour.h"
+#include "program/text_mask.h"
 #include "win32/system_message.h"
-#include "win32/wide_text.h"
+
+#include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -23,17 +24,47 @@ HBITMAP CreateFieldBitmap(HDC Dc)
     return CreateDIBSection(Dc, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
 }
 
-HFONT CreateFormFont()
+// The masks one under the other in a monochrome bitmap, their bits inverted: a copy to a
+// colour bitmap turns a monochrome 0 into the text colour and a 1 into the background colour.
+// Tops receives where each mask starts.
+HBITMAP CreateTextsBitmap(std::vector<std::int32_t>& Tops)
 {
-    LOGFONTW Font{};
-    Font.lfHeight = program::FontHeight;
-    Font.lfWeight = FW_NORMAL;
-    Font.lfCharSet = DEFAULT_CHARSET;
-    // Pixels of a text are the text colour or white, never a blend.
-    Font.lfQuality = NONANTIALIASED_QUALITY;
-    const std::wstring Name = ToWide(program::FontName);
-    Name.copy(Font.lfFaceName, LF_FACESIZE - 1);
-    return CreateFontIndirectW(&Font);
+    std::int32_t Width = 1;
+    std::int32_t Height = 0;
+    for (const program::PrerenderedText& Text : program::PrerenderedTexts()) {
+        Tops.push_back(Height);
+        Width = std::max(Width, Text.Mask.Width);
+        Height += Text.Mask.Height;
+    }
+    Height = std::max(Height, 1);
+    // A monochrome bitmap's rows start on a 16-bit boundary.
+    const auto Stride = static_cast<std::size_t>((Width + 15) / 16 * 2);
+    std::vector<std::uint8_t> Bits(Stride * static_cast<std::size_t>(Height), 0xFF);
+    std::size_t Row = 0;
+    for (const program::PrerenderedText& Text : program::PrerenderedTexts()) {
+        const program::TextMaskView& Mask = Text.Mask;
+        const auto MaskStride =
+            static_cast<std::size_t>(program::TextMaskView::StrideFor(Mask.Width));
+        for (std::int32_t Y = 0; Y < Mask.Height; ++Y, ++Row) {
+            const std::uint8_t* From = Mask.Bits + static_cast<std::size_t>(Y) * MaskStride;
+            std::transform(From, From + MaskStride,
+                           Bits.begin() + static_cast<std::ptrdiff_t>(Row * Stride),
+                           [](std::uint8_t Byte) { return static_cast<std::uint8_t>(~Byte); });
+        }
+    }
+    return CreateBitmap(Width, Height, 1, 1, Bits.data());
+}
+
+// The place in the build's table of one of the program's own texts.
+const program::PrerenderedText* FindText(std::string_view Utf8, std::size_t& Index)
+{
+    const auto Texts = program::PrerenderedTexts();
+    for (Index = 0; Index < Texts.size(); ++Index) {
+        if (Texts[Index].Utf8 == Utf8) {
+            return &Texts[Index];
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -41,33 +72,33 @@ HFONT CreateFormFont()
 GdiField::GdiField()
 {
     dc_ = CreateCompatibleDC(nullptr);
-    if (dc_ == nullptr) {
-        ThrowSystemError("CreateCompatibleDC");
+    textsDc_ = CreateCompatibleDC(nullptr);
+    if (dc_ != nullptr) {
+        bitmap_ = CreateFieldBitmap(dc_);
     }
-    bitmap_ = CreateFieldBitmap(dc_);
-    font_ = CreateFormFont();
-    if (bitmap_ == nullptr || font_ == nullptr) {
+    texts_ = CreateTextsBitmap(textTops_);
+    if (dc_ == nullptr || textsDc_ == nullptr || bitmap_ == nullptr || texts_ == nullptr) {
         const DWORD Error = GetLastError();
+        DeleteObject(texts_);
         DeleteObject(bitmap_);
-        DeleteObject(font_);
+        DeleteDC(textsDc_);
         DeleteDC(dc_);
         SetLastError(Error);
-        ThrowSystemError("the field's bitmap");
+        ThrowSystemError("the field's bitmaps");
     }
     previousBitmap_ = SelectObject(dc_, bitmap_);
-    previousFont_ = SelectObject(dc_, font_);
+    previousTexts_ = SelectObject(textsDc_, texts_);
     SetBkColor(dc_, duel::clWhite);
-    SetBkMode(dc_, OPAQUE);
-    text_.reserve(duel::TextBufferBytes);
     PatBlt(dc_, 0, 0, duel::FieldSize, duel::FieldSize, WHITENESS);
 }
 
 GdiField::~GdiField()
 {
-    SelectObject(dc_, previousFont_);
+    SelectObject(textsDc_, previousTexts_);
     SelectObject(dc_, previousBitmap_);
-    DeleteObject(font_);
+    DeleteObject(texts_);
     DeleteObject(bitmap_);
+    DeleteDC(textsDc_);
     DeleteDC(dc_);
 }
 
@@ -94,23 +125,25 @@ duel::TColor GdiField::ReadPixel(std::int32_t X, std::int32_t Y) const
 
 SIZE GdiField::TextBoxSize(std::string_view Utf8)
 {
-    ToWide(Utf8, text_);
-    SIZE Size{};
-    GetTextExtentPoint32W(dc_, text_.data(), static_cast<int>(text_.size()), &Size);
-    return Size;
+    const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8);
+    return Mask != nullptr ? SIZE{Mask->Width, Mask->Height} : SIZE{0, 0};
 }
 
 void GdiField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
 {
-    const SIZE Size = TextBoxSize(Utf8);
-    const duel::FieldRect Box = duel::ClipToField(X, Y, Size.cx, Size.cy);
+    std::size_t Index = 0;
+    const program::PrerenderedText* Text = FindText(Utf8, Index);
+    if (Text == nullptr) {
+        return;
+    }
+    const duel::FieldRect Box = duel::ClipToField(X, Y, Text->Mask.Width, Text->Mask.Height);
     if (Box.Empty()) {
         return;
     }
-    // The box is white and opaque, and nothing of the text goes past it or the field.
-    const RECT Cut{Box.X, Box.Y, Box.X + Box.Width, Box.Y + Box.Height};
+    // Inside the box both offsets into the mask fit: the subtraction is done in 64 bits.
+    const auto FromX = static_cast<int>(std::int64_t{Box.X} - X);
+    const auto FromY = static_cast<int>(textTops_[Index] + (std::int64_t{Box.Y} - Y));
     SetTextColor(dc_, program::LegibleTextColour(GetSysColor(COLOR_WINDOWTEXT)));
-    ExtTextOutW(dc_, X, Y, ETO_OPAQUE | ETO_CLIPPED, &Cut, text_.data(),
-                static_cast<UINT>(text_.size()), nullptr);
+    BitBlt(dc_, Box.X, Box.Y, Box.Width, Box.Height, textsDc_, FromX, FromY, SRCCOPY);
     Changed(Box);
 }

@@ -5,19 +5,20 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
+#include <vector>
 
 // The field on a real raster: a 290 by 290 bitmap in a memory device context, painted and
-// read with the pixel calls of Windows and written on with its text call. Windows already
-// answers CLR_INVALID for a read outside the bitmap and ignores a paint there.
+// read with the pixel calls of Windows. Windows already answers CLR_INVALID for a read outside
+// the bitmap and ignores a paint there. The texts are the masks the build rendered, the same
+// pixels every platform shows: no font of the system's is asked for.
 class GdiField final : public duel::FieldCanvas {
 public:
     // Called with the part of the field that each change touched.
     using ChangeHook = std::function<void(const duel::FieldRect&)>;
 
     // A white field. Throws std::runtime_error with the system's message when Windows has no
-    // room for the bitmap.
+    // room for the bitmaps.
     GdiField();
     ~GdiField() override;
     GdiField(const GdiField&) = delete;
@@ -26,10 +27,13 @@ public:
     void NewBlankField() override;
     void PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color) override;
     duel::TColor ReadPixel(std::int32_t X, std::int32_t Y) const override;
+    // Only the program's own texts exist here (the build rendered them); any other text is
+    // not written, and the program writes none.
     void WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8) override;
 
-    // The size of the box WriteText paints for a text, before any cut at the field's edges.
-    SIZE TextBoxSize(std::string_view Utf8);
+    // The size of the box WriteText paints for a text, before any cut at the field's edges;
+    // empty for a text that is not the program's own.
+    static SIZE TextBoxSize(std::string_view Utf8);
     // The device context holding the bitmap, to copy the field to the screen from.
     HDC Dc() const { return dc_; }
     void SetChangeHook(ChangeHook Hook) { changed_ = std::move(Hook); }
@@ -45,9 +49,12 @@ private:
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ previousBitmap_ = nullptr;
-    HFONT font_ = nullptr;
-    HGDIOBJ previousFont_ = nullptr;
-    // The text being written, reused so that a game's end allocates nothing.
-    std::wstring text_;
+    // The program's texts, one under the other, as a monochrome bitmap: a text is one copy
+    // from it, its 0 bits in the field's text colour and its 1 bits white.
+    HDC textsDc_ = nullptr;
+    HBITMAP texts_ = nullptr;
+    HGDIOBJ previousTexts_ = nullptr;
+    // Where each of the program's texts starts in that bitmap, in the order of the build's table.
+    std::vector<std::int32_t> textTops_;
     ChangeHook changed_;
 };

@@ -8,7 +8,9 @@
 // The virtual-key code the duel gets for a key-down message (WM_KEYDOWN or WM_SYSKEYDOWN).
 // W, A, S and D go by their physical keys, told by the scan code in the message, so that any
 // layout steers the same (Russian: Ц, Ф, Ы, В); a W, A, S or D printed elsewhere (AZERTY's A on
-// the Q key) does not steer. Every other key keeps the code Windows gave it.
+// the Q key) does not steer. A key that comes without a scan code (sent by its virtual-key code
+// alone, as some remote desktops and input tools do) goes by that code. Every other key keeps
+// the code Windows gave it.
 
 struct PhysicalKey {
     std::uint8_t ScanCode;
@@ -35,8 +37,9 @@ constexpr std::uint16_t VirtualKeyOf(WPARAM WParam, LPARAM LParam)
             return Entry.VirtualKey;
         }
     }
+    // With a scan code to go by, only the physical positions steer.
     for (const PhysicalKey& Entry : SteeringKeys) {
-        if (Entry.VirtualKey == Key) {
+        if (ScanCode != 0 && Entry.VirtualKey == Key) {
             return 0;
         }
     }

@@ -7,6 +7,7 @@
 #include "win32/key_message.h"
 #include "win32/system_message.h"
 #include "win32/wide_text.h"
+#include "win32/window_dpi.h"
 
 namespace {
 
@@ -37,21 +38,11 @@ void RegisterFormClass(HINSTANCE Instance, WNDPROC Procedure)
     }
 }
 
-int ScreenDpi()
-{
-    const HDC Screen = GetDC(nullptr);
-    const int Dpi = GetDeviceCaps(Screen, LOGPIXELSX);
-    ReleaseDC(nullptr, Screen);
-    return Dpi;
-}
-
 } // namespace
 
 TForm1::TForm1(HINSTANCE Instance) : Timer1([this] { Timer1Timer(); }), Game(Image1, Timer1)
 {
     RegisterFormClass(Instance, &TForm1::WindowProc);
-    const int Dpi = ScreenDpi();
-    scale_ = WholeScaleFactor(Dpi);
     const std::wstring Caption = ToWide(program::Caption);
     // The window procedure takes the handle from the first message on (handle_).
     CreateWindowExW(0, ClassName, Caption.c_str(), Style, program::StoredLeft, program::StoredTop,
@@ -59,6 +50,9 @@ TForm1::TForm1(HINSTANCE Instance) : Timer1([this] { Timer1Timer(); }), Game(Ima
     if (handle_ == nullptr) {
         ThrowSystemError("CreateWindowExW");
     }
+    // The scale of the screen the window opened on.
+    const int Dpi = WindowDpi(handle_);
+    scale_ = WholeScaleFactor(Dpi);
     if (Dpi != BaseDpi) {
         FitToScreen();
     }
@@ -116,10 +110,37 @@ RECT TForm1::OnClient(const duel::FieldRect& Area) const
 // area is the stored one times the whole factor, and the frame whatever the system draws it at.
 void TForm1::FitToScreen()
 {
-    RECT Outer{0, 0, program::StoredClientWidth * scale_, program::StoredClientHeight * scale_};
-    AdjustWindowRectEx(&Outer, Style, FALSE, 0);
+    const RECT Client{0, 0, program::StoredClientWidth * scale_,
+                      program::StoredClientHeight * scale_};
+    const RECT Outer = OuterRect(Client, Style, WindowDpi(handle_));
     SetWindowPos(handle_, nullptr, 0, 0, Outer.right - Outer.left, Outer.bottom - Outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Moved to a screen of NewDpi: the window keeps what it shows of the field, the client area
+// (scroll bars included) changing with the whole factor, and the frame drawn at the new DPI.
+SIZE TForm1::SizeAtDpi(int NewDpi) const
+{
+    RECT Window{};
+    GetWindowRect(handle_, &Window);
+    const RECT Frame = OuterRect(RECT{}, Style, WindowDpi(handle_));
+    const int Factor = WholeScaleFactor(NewDpi);
+    const RECT Client{0, 0,
+                      (Window.right - Window.left - (Frame.right - Frame.left)) * Factor / scale_,
+                      (Window.bottom - Window.top - (Frame.bottom - Frame.top)) * Factor / scale_};
+    const RECT Outer = OuterRect(Client, Style, NewDpi);
+    return {Outer.right - Outer.left, Outer.bottom - Outer.top};
+}
+
+// On a screen of another scale: the field at that screen's whole factor, in the rectangle
+// Windows chose (which is SizeAtDpi's size where Windows asked for it first).
+void TForm1::Rescale(int NewDpi, const RECT& Suggested)
+{
+    scale_ = WholeScaleFactor(NewDpi);
+    SetWindowPos(handle_, nullptr, Suggested.left, Suggested.top, Suggested.right - Suggested.left,
+                 Suggested.bottom - Suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    Refit();
+    InvalidateRect(handle_, nullptr, TRUE);
 }
 
 void TForm1::Refit()
@@ -192,6 +213,12 @@ LRESULT TForm1::Dispatch(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam
                              GET_WHEEL_DELTA_WPARAM(WParam))) {
             InvalidateRect(Window, nullptr, TRUE);
         }
+        return 0;
+    case WM_GETDPISCALEDSIZE:
+        *reinterpret_cast<SIZE*>(LParam) = SizeAtDpi(static_cast<int>(LOWORD(WParam)));
+        return TRUE;
+    case WM_DPICHANGED:
+        Rescale(static_cast<int>(LOWORD(WParam)), *reinterpret_cast<const RECT*>(LParam));
         return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_NCDESTROY:

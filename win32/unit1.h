@@ -39,6 +39,8 @@ private:
     LRESULT Dispatch(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
     void Paint();
     void FitToScreen();
+    SIZE SizeAtDpi(int NewDpi) const;
+    void Rescale(int NewDpi, const RECT& Suggested);
     void Refit();
 
     HWND handle_ = nullptr;

@@ -2,22 +2,16 @@
 
 #include "win32/windows_api.h"
 
-void ToWide(std::string_view Utf8, std::wstring& Out)
+std::wstring ToWide(std::string_view Utf8)
 {
-    // UTF-16 never needs more units than UTF-8 has bytes.
-    Out.resize(Utf8.size());
     if (Utf8.empty()) {
-        return;
+        return {};
     }
+    // UTF-16 never needs more units than UTF-8 has bytes.
+    std::wstring Out(Utf8.size(), L'\0');
     const int Units = MultiByteToWideChar(CP_UTF8, 0, Utf8.data(), static_cast<int>(Utf8.size()),
                                           Out.data(), static_cast<int>(Out.size()));
     Out.resize(static_cast<std::size_t>(Units));
-}
-
-std::wstring ToWide(std::string_view Utf8)
-{
-    std::wstring Out;
-    ToWide(Utf8, Out);
     return Out;
 }
 

@@ -5,9 +5,6 @@
 
 // The program's texts are UTF-8; the wide (W) calls of Windows take UTF-16. Each text is
 // converted on its own: a cut or invalid sequence becomes U+FFFD and never reaches the next.
-
-// Into Out, reusing its storage: no allocation once Out has room for the text.
-void ToWide(std::string_view Utf8, std::wstring& Out);
 std::wstring ToWide(std::string_view Utf8);
 
 std::string ToUtf8(std::wstring_view Wide);

@@ -2,6 +2,7 @@
 
 #include "program/form_settings.h"
 #include "window/main_icon.h"
+#include "window/scale_settings.h"
 #include "window/start_up_errors.h"
 #include "window/unit1.h"
 #include "window/utf8.h"
@@ -22,9 +23,11 @@ int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& Before
     int QtArgc = 1;
     char* QtArgv[] = {Name, nullptr};
 
-    // Whole scale factors only, so a one-pixel trail stays a crisp square of pixels.
+    // Whole scale factors only, so a one-pixel trail stays a crisp square of pixels: the
+    // screen's own scale rounded by Qt, those given in the environment by the program.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    RoundScaleSettings();
 
     // Until the window is up: the platform may also fail on making the first window.
     std::optional<StartUpErrors> StartUp(std::in_place);

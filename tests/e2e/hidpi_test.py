@@ -19,12 +19,13 @@ from game_checks import SLOWEST, describe_painted, has_title, new_game, trails
 from xsession import Failure, Session, exit_with, log
 
 # (how the scale reaches Qt, the whole factor the window must come out at). A desktop gives
-# its scale as the screen's DPI (Xft.dpi, 96 being scale 1); the program asks Qt to round a
-# fractional factor from it to the nearest whole one, so 144 (1.5) gives 2 and 120 (1.25)
-# gives 1. QT_SCALE_FACTOR is Qt's own override and is taken as it stands, so only whole
-# values of it are tried.
+# its scale as the screen's DPI (Xft.dpi, 96 being scale 1), or through Qt's own settings
+# QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS (some desktops set the latter to 1.5 for 150 %).
+# Every one of them is rounded to the nearest whole factor: 1.5 gives 2, 1.25 gives 1.
 SCALES = [
     ({"QT_SCALE_FACTOR": "2"}, 2),
+    ({"QT_SCALE_FACTOR": "1.5"}, 2),
+    ({"QT_SCREEN_SCALE_FACTORS": "1.5"}, 2),
     ({"XFT_DPI": "144"}, 2),
     ({"XFT_DPI": "120"}, 1),
     ({"XFT_DPI": "192"}, 2),

@@ -44,8 +44,6 @@ TEST(OwnWords, TheWindowsStoredSettings)
     EXPECT_EQ(program::StoredHeight, 344);
     EXPECT_EQ(program::ImageMargin, 8);
     EXPECT_EQ(program::SheetSize, 298);
-    EXPECT_EQ(program::FontName, "MS Sans Serif");
-    EXPECT_EQ(program::FontHeight, -11);
 }
 
 TEST(OwnWords, TheFieldTheRidersAndTheSpeed)

@@ -131,6 +131,9 @@ TEST_F(Form, KeyMessagesDriveTheDuel)
     // The physical D key, whatever the layout calls it.
     Key(0xEA, 0x20);
     EXPECT_EQ(Form1.Game.GreenRider.Heading, duel::hdRight);
+    // A key sent by its virtual-key code alone, with no scan code, steers by that code.
+    Key('W', 0);
+    EXPECT_EQ(Form1.Game.GreenRider.Heading, duel::hdUp);
     Key(VK_SUBTRACT, 0x4A);
     EXPECT_EQ(Form1.Timer1.Interval(), 2u);
 }
@@ -250,6 +253,58 @@ TEST_F(Form, ASmallClientAreaScrollsWithTheMouseOnly)
     SetWindowPos(Window, nullptr, 0, 0, 315, 344, SWP_NOMOVE | SWP_NOZORDER);
     Style = static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE));
     EXPECT_FALSE(Style & (WS_HSCROLL | WS_VSCROLL));
+    EXPECT_EQ(Form1.OnClient(duel::WholeField), (RECT{8, 8, 298, 298}));
+}
+
+TEST_F(Form, IsDrawnPerMonitorByItsManifest)
+{
+    EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(Form1.Handle())),
+              DPI_AWARENESS_PER_MONITOR_AWARE);
+}
+
+// Windows asks the window for its size on the new screen (WM_GETDPISCALEDSIZE), then moves it
+// into the rectangle it suggests from that (WM_DPICHANGED). Under Wine the frame stays as drawn
+// at 96 pixels an inch, 8 wider and 27 higher than the client area.
+TEST_F(Form, MovedToAScreenOfAnotherScaleItIsReLaidAtThatWholeFactor)
+{
+    const HWND Window = Form1.Handle();
+    const auto SizeAt = [Window](int Dpi) {
+        SIZE Size{};
+        EXPECT_TRUE(SendMessageW(Window, WM_GETDPISCALEDSIZE, static_cast<WPARAM>(Dpi),
+                                 reinterpret_cast<LPARAM>(&Size)));
+        return Size;
+    };
+    const auto MoveTo = [Window](int Dpi, const RECT& Suggested) {
+        SendMessageW(Window, WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi),
+                     reinterpret_cast<LPARAM>(&Suggested));
+        RECT Client{};
+        GetClientRect(Window, &Client);
+        return Client;
+    };
+    const SIZE Same = SizeAt(96);
+    EXPECT_EQ(Same.cx, 315);
+    EXPECT_EQ(Same.cy, 344);
+    // Twice the client area, in a frame drawn for the new screen.
+    const SIZE Twice = SizeAt(192);
+    EXPECT_GT(Twice.cx, 614);
+    EXPECT_GT(Twice.cy, 634);
+
+    for (const int Dpi : {192, 144}) {
+        SCOPED_TRACE(Dpi);
+        EXPECT_EQ(MoveTo(Dpi, RECT{100, 50, 100 + 614 + 8, 50 + 634 + 27}), (RECT{0, 0, 614, 634}));
+        RECT Outer{};
+        GetWindowRect(Window, &Outer);
+        EXPECT_EQ(Outer.left, 100);
+        EXPECT_EQ(Outer.top, 50);
+        EXPECT_EQ(Form1.OnClient(duel::WholeField), (RECT{16, 16, 596, 596})) << "field at 2";
+        EXPECT_FALSE(GetWindowLongPtrW(Window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
+    }
+
+    // Back: the size it opened at.
+    const SIZE Back = SizeAt(96);
+    EXPECT_EQ(Back.cx, 315);
+    EXPECT_EQ(Back.cy, 344);
+    EXPECT_EQ(MoveTo(96, RECT{283, 116, 283 + 315, 116 + 344}), (RECT{0, 0, 307, 317}));
     EXPECT_EQ(Form1.OnClient(duel::WholeField), (RECT{8, 8, 298, 298}));
 }
 

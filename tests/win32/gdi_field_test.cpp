@@ -1,38 +1,99 @@
-// What the Windows field does beyond the field contract: its texts are glyphs of the system's
-// font in a readable colour.
+// What the Windows field does beyond the field contract: its texts are the masks the build
+// rendered, pixel for pixel, in a readable colour.
 
+#include "program/own_texts.h"
+#include "program/text_mask.h"
 #include "win32/gdi_field.h"
 
 #include <gtest/gtest.h>
-#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr std::string_view Title = "ИГРА ЗОРВЕНИ";
 
-// The colours inside the box of a text written at (10, 20), and whether anything outside it
-// was touched.
-struct TextPixels {
-    std::set<COLORREF> InBox;
-    bool OutsideTouched = false;
-};
-
-TextPixels WriteAndRead(GdiField& Field, std::string_view Text)
+// The first pixel, row by row, that is not what a text written at (X, Y) over a field of
+// green leaves: inside the text's box the mask's text pixels in Ink and the rest white, cut
+// at the field's edges; outside it the green untouched. Empty when all are right.
+std::string FirstWrongPixel(const GdiField& Field, std::int32_t X, std::int32_t Y,
+                            const program::TextMaskView& Mask, COLORREF Ink)
 {
-    const SIZE Box = Field.TextBoxSize(Text);
-    Field.WriteText(10, 20, Text);
-    TextPixels Pixels;
-    for (int Y = 0; Y < duel::FieldSize; ++Y) {
-        for (int X = 0; X < duel::FieldSize; ++X) {
-            const COLORREF Colour = Field.ReadPixel(X, Y);
-            if (X >= 10 && X < 10 + Box.cx && Y >= 20 && Y < 20 + Box.cy) {
-                Pixels.InBox.insert(Colour);
-            } else if (Colour != 0xFFFFFF) {
-                Pixels.OutsideTouched = true;
+    for (std::int32_t Row = 0; Row < duel::FieldSize; ++Row) {
+        for (std::int32_t Column = 0; Column < duel::FieldSize; ++Column) {
+            const std::int64_t MaskX = std::int64_t{Column} - X;
+            const std::int64_t MaskY = std::int64_t{Row} - Y;
+            COLORREF Expected = duel::clGreen;
+            if (MaskX >= 0 && MaskX < Mask.Width && MaskY >= 0 && MaskY < Mask.Height) {
+                Expected =
+                    Mask.IsSet(static_cast<std::int32_t>(MaskX), static_cast<std::int32_t>(MaskY))
+                        ? Ink
+                        : duel::clWhite;
+            }
+            if (Field.ReadPixel(Column, Row) != Expected) {
+                std::ostringstream Out;
+                Out << "(" << Column << ", " << Row << ") is " << std::hex
+                    << Field.ReadPixel(Column, Row) << ", not " << Expected;
+                return Out.str();
             }
         }
     }
-    return Pixels;
+    return {};
+}
+
+void FillGreen(GdiField& Field)
+{
+    for (std::int32_t Y = 0; Y < duel::FieldSize; ++Y) {
+        for (std::int32_t X = 0; X < duel::FieldSize; ++X) {
+            Field.PaintPixel(X, Y, duel::clGreen);
+        }
+    }
+}
+
+TEST(GdiField, EachTextIsItsMaskPixelForPixelWhereverItIsCut)
+{
+    // Black: the window-text colour of the default scheme, as on the Linux window and the page.
+    ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), 0x000000u) << "this test wants the default scheme";
+    struct Place {
+        const char* Name;
+        std::int32_t X, Y;
+    };
+    // Cut by the field's edges: 40 columns on the field, 7 rows, and the box's corner 40
+    // columns and 7 rows off it.
+    constexpr Place Cuts[] = {
+        {"PastTheRightEdge", 250, 100},
+        {"PastTheBottomRightCorner", 250, 283},
+        {"PastTheTopLeftCorner", -40, -7},
+    };
+    GdiField Field;
+    for (const program::PlacedText& Text : program::OwnTexts) {
+        const program::TextMaskView* Mask = program::FindPrerenderedText(Text.Utf8);
+        ASSERT_NE(Mask, nullptr) << Text.Utf8;
+        const SIZE Box = GdiField::TextBoxSize(Text.Utf8);
+        EXPECT_EQ(Box.cx, Mask->Width) << Text.Utf8;
+        EXPECT_EQ(Box.cy, Mask->Height) << Text.Utf8;
+        std::vector<Place> Places{{"AtItsPlace", Text.X, Text.Y}};
+        Places.insert(Places.end(), std::begin(Cuts), std::end(Cuts));
+        for (const Place& P : Places) {
+            FillGreen(Field);
+            Field.WriteText(P.X, P.Y, Text.Utf8);
+            EXPECT_EQ(FirstWrongPixel(Field, P.X, P.Y, *Mask, 0x000000), "")
+                << Text.Utf8 << " " << P.Name;
+        }
+    }
+}
+
+TEST(GdiField, OnlyTheProgramsOwnTextsAreWritten)
+{
+    GdiField Field;
+    FillGreen(Field);
+    Field.WriteText(10, 20, "ИГРА");
+    const SIZE Box = GdiField::TextBoxSize("ИГРА");
+    EXPECT_EQ(Box.cx, 0);
+    EXPECT_EQ(Box.cy, 0);
+    const program::TextMaskView Nothing{};
+    EXPECT_EQ(FirstWrongPixel(Field, 10, 20, Nothing, 0x000000), "");
 }
 
 // Sets the system's window-text colour while it lives, as a colour scheme would.
@@ -55,24 +116,14 @@ private:
     COLORREF old_;
 };
 
-TEST(GdiField, ATextIsGlyphsInTheWindowTextColourOnWhite)
-{
-    GdiField Field;
-    const SIZE Box = Field.TextBoxSize(Title);
-    EXPECT_GT(Box.cx, 50);
-    EXPECT_GE(Box.cy, 11);
-    const TextPixels Pixels = WriteAndRead(Field, Title);
-    // Exactly two colours: no blended edge pixel.
-    EXPECT_EQ(Pixels.InBox, (std::set<COLORREF>{GetSysColor(COLOR_WINDOWTEXT), 0xFFFFFF}));
-    EXPECT_FALSE(Pixels.OutsideTouched);
-}
-
 TEST(GdiField, TextsStayReadableUnderAnyColourScheme)
 {
     struct Case {
         COLORREF WindowText;
         COLORREF Drawn;
     };
+    const program::TextMaskView* Mask = program::FindPrerenderedText(Title);
+    ASSERT_NE(Mask, nullptr);
     // 0x00BBGGRR: white and light grey text would vanish on the white box; a trail colour
     // would read back as a wall; navy and grey #767676 read well enough to keep.
     for (const Case C :
@@ -80,7 +131,9 @@ TEST(GdiField, TextsStayReadableUnderAnyColourScheme)
           Case{0x008000, 0x000000}, Case{0x800000, 0x800000}, Case{0x767676, 0x767676}}) {
         const WindowTextColour Scheme(C.WindowText);
         GdiField Field;
-        EXPECT_EQ(WriteAndRead(Field, Title).InBox, (std::set<COLORREF>{C.Drawn, 0xFFFFFF}))
+        FillGreen(Field);
+        Field.WriteText(10, 20, Title);
+        EXPECT_EQ(FirstWrongPixel(Field, 10, 20, *Mask, C.Drawn), "")
             << std::hex << "window text " << C.WindowText;
     }
 }

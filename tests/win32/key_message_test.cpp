@@ -45,6 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"AzertyAOnTheQKey", 'A', 0x10, false, 0},
                       KeyCase{"AzertyQInAsPlace", 'Q', 0x1E, false, 65},
                       KeyCase{"AzertyZInWsPlace", 'Z', 0x11, false, 87},
+                      // Sent by the virtual-key code alone, with no scan code: that code.
+                      KeyCase{"WWithoutAScanCode", 'W', 0, false, 87},
+                      KeyCase{"AWithoutAScanCode", 'A', 0, false, 65},
+                      KeyCase{"SWithoutAScanCode", 'S', 0, false, 83},
+                      KeyCase{"DWithoutAScanCode", 'D', 0, false, 68},
+                      KeyCase{"OtherKeyWithoutAScanCode", 0xDB, 0, false, 0xDB},
                       // An extended key with a letter's scan code: Mute is E0 20, not D.
                       KeyCase{"MuteIsNotD", VK_VOLUME_MUTE, 0x20, true, VK_VOLUME_MUTE},
                       KeyCase{"Space", VK_SPACE, 0x39, false, 32},
