@@ -1,27 +1,21 @@
 #pragma once
 
-#include "duel/field_canvas.h"
+#include "program/window_field.h"
 #include "win32/windows_api.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
 // The field on a real raster: a 290 by 290 bitmap in a memory device context, painted and
 // read with the pixel calls of Windows and written on with its text call. Windows already
 // answers CLR_INVALID for a read outside the bitmap and ignores a paint there.
-class GdiField final : public duel::FieldCanvas {
+class GdiField final : public program::WindowField {
 public:
-    // Called with the part of the field that each change touched.
-    using ChangeHook = std::function<void(const duel::FieldRect&)>;
-
     // A white field. Throws std::runtime_error with the system's message when Windows has no
     // room for the bitmap.
     GdiField();
     ~GdiField() override;
-    GdiField(const GdiField&) = delete;
-    GdiField& operator=(const GdiField&) = delete;
 
     void NewBlankField() override;
     void PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color) override;
@@ -32,16 +26,8 @@ public:
     SIZE TextBoxSize(std::string_view Utf8);
     // The device context holding the bitmap, to copy the field to the screen from.
     HDC Dc() const { return dc_; }
-    void SetChangeHook(ChangeHook Hook) { changed_ = std::move(Hook); }
 
 private:
-    void Changed(const duel::FieldRect& Area)
-    {
-        if (changed_) {
-            changed_(Area);
-        }
-    }
-
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ previousBitmap_ = nullptr;
@@ -49,5 +35,4 @@ private:
     HGDIOBJ previousFont_ = nullptr;
     // The text being written, reused so that a game's end allocates nothing.
     std::wstring text_;
-    ChangeHook changed_;
 };

@@ -1,6 +1,7 @@
 // The headless field and clock against the contracts every field and clock meets.
 #include "clock_contract.h"
 #include "field_contract.h"
+#include "game_contract.h"
 #include "headless/manual_clock.h"
 #include "headless/memory_field.h"
 
@@ -17,6 +18,7 @@ public:
                 duel::MemoryField::LineHeight};
     }
     bool HasScreen() const override { return false; }
+    bool DrawsTexts() const override { return false; }
 
 private:
     duel::MemoryField field_;
@@ -50,6 +52,9 @@ namespace contract {
 
 INSTANTIATE_TEST_SUITE_P(MemoryField, FieldContract, ::testing::Values(&MakeMemoryField),
                          FieldSubjectName);
+INSTANTIATE_TEST_SUITE_P(MemoryField, GameContract,
+                         ::testing::Combine(::testing::Values(&MakeMemoryField), AllGames()),
+                         GameCaseName);
 INSTANTIATE_TEST_SUITE_P(ManualClock, ClockContract, ::testing::Values(&MakeManualClock),
                          ClockSubjectName);
 
