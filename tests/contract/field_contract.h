@@ -22,7 +22,7 @@ inline void PrintTo(const FieldRect& Area, std::ostream* Out)
 
 // What every field must do, written once. Each implementation adds a small subject that hands
 // the suite a fresh field, and instantiates the suite with a factory for it:
-//   INSTANTIATE_TEST_SUITE_P(ImageField, FieldContract, ::testing::Values(&MakeSubject));
+//   CONTRACT_FIELD_SUBJECT(ImageField, ImageFieldSubject);   (subjects.h; with the game contract)
 namespace contract {
 
 struct TextBoxSize {

@@ -12,8 +12,8 @@
 // What every main window does, written once. Each window's tests add a small subject that makes
 // a fresh window and reaches it the way its platform does (key events, the timer's call, the
 // error box, what is repainted), and instantiate the suite with a factory for it:
-//   INSTANTIATE_TEST_SUITE_P(QtForm, FormContract, ::testing::Values(&MakeSubject),
-//                            FormSubjectName);
+//   INSTANTIATE_TEST_SUITE_P(QtForm, FormContract, ::testing::Values(&Make<FormSubject,
+//                            FormUnderTest>), FormSubjectName);   (Make: subjects.h)
 namespace contract {
 
 // An error box as the player saw it (UTF-8), answered with OK.

@@ -10,10 +10,8 @@
 
 // Whole games on every field: one table of short scripted games played through the duel, each
 // leaving a final field whose every pixel, texts included, must be the same on every field.
-// A field's test program instantiates the suite with the same subject as the field contract:
-//   INSTANTIATE_TEST_SUITE_P(ImageField, GameContract,
-//                            ::testing::Combine(::testing::Values(&MakeSubject), AllGames()),
-//                            GameCaseName);
+// A field's test program runs it with the field contract on the same subject:
+//   CONTRACT_FIELD_SUBJECT(ImageField, ImageFieldSubject);   (subjects.h)
 namespace contract {
 
 // One scripted game. Its steps are separated by '|':

@@ -1,9 +1,7 @@
 // The headless field and clock against the contracts every field and clock meets.
-#include "clock_contract.h"
-#include "field_contract.h"
-#include "game_contract.h"
 #include "headless/manual_clock.h"
 #include "headless/memory_field.h"
+#include "subjects.h"
 
 #include <memory>
 
@@ -36,26 +34,13 @@ private:
     duel::ManualClock clock_;
 };
 
-std::unique_ptr<contract::FieldUnderTest> MakeMemoryField()
-{
-    return std::make_unique<MemoryFieldSubject>();
-}
-
-std::unique_ptr<contract::ClockUnderTest> MakeManualClock()
-{
-    return std::make_unique<ManualClockSubject>();
-}
-
 } // namespace
 
 namespace contract {
 
-INSTANTIATE_TEST_SUITE_P(MemoryField, FieldContract, ::testing::Values(&MakeMemoryField),
-                         FieldSubjectName);
-INSTANTIATE_TEST_SUITE_P(MemoryField, GameContract,
-                         ::testing::Combine(::testing::Values(&MakeMemoryField), AllGames()),
-                         GameCaseName);
-INSTANTIATE_TEST_SUITE_P(ManualClock, ClockContract, ::testing::Values(&MakeManualClock),
+CONTRACT_FIELD_SUBJECT(MemoryField, MemoryFieldSubject);
+INSTANTIATE_TEST_SUITE_P(ManualClock, ClockContract,
+                         ::testing::Values(&Make<ManualClockSubject, ClockUnderTest>),
                          ClockSubjectName);
 
 } // namespace contract

@@ -1,11 +1,8 @@
 // The page's field, clock and window against the contracts every field, clock and main window
 // meets.
-#include "clock_contract.h"
 #include "duel/key_codes.h"
-#include "field_contract.h"
-#include "form_contract.h"
-#include "game_contract.h"
 #include "recorded_page.h"
+#include "subjects.h"
 #include "web/browser_clock.h"
 #include "web/canvas_field.h"
 #include "web/form1.h"
@@ -110,32 +107,15 @@ private:
     web::TForm1 form_;
 };
 
-std::unique_ptr<contract::FormUnderTest> MakeForm()
-{
-    return std::make_unique<FormSubject>();
-}
-
-std::unique_ptr<contract::FieldUnderTest> MakeCanvasField()
-{
-    return std::make_unique<CanvasFieldSubject>();
-}
-
-std::unique_ptr<contract::ClockUnderTest> MakeBrowserClock()
-{
-    return std::make_unique<BrowserClockSubject>();
-}
-
 } // namespace
 
 namespace contract {
 
-INSTANTIATE_TEST_SUITE_P(CanvasField, FieldContract, ::testing::Values(&MakeCanvasField),
-                         FieldSubjectName);
-INSTANTIATE_TEST_SUITE_P(CanvasField, GameContract,
-                         ::testing::Combine(::testing::Values(&MakeCanvasField), AllGames()),
-                         GameCaseName);
-INSTANTIATE_TEST_SUITE_P(PageForm, FormContract, ::testing::Values(&MakeForm), FormSubjectName);
-INSTANTIATE_TEST_SUITE_P(BrowserClock, ClockContract, ::testing::Values(&MakeBrowserClock),
+CONTRACT_FIELD_SUBJECT(CanvasField, CanvasFieldSubject);
+INSTANTIATE_TEST_SUITE_P(BrowserClock, ClockContract,
+                         ::testing::Values(&Make<BrowserClockSubject, ClockUnderTest>),
                          ClockSubjectName);
+INSTANTIATE_TEST_SUITE_P(PageForm, FormContract,
+                         ::testing::Values(&Make<FormSubject, FormUnderTest>), FormSubjectName);
 
 } // namespace contract

@@ -1,9 +1,6 @@
 // The Windows field, clock and main window against the contracts every field, clock and main
 // window meets.
-#include "clock_contract.h"
-#include "field_contract.h"
-#include "form_contract.h"
-#include "game_contract.h"
+#include "subjects.h"
 #include "win32/gdi_field.h"
 #include "win32/unit1.h"
 #include "win32/wide_text.h"
@@ -166,32 +163,15 @@ private:
     std::vector<contract::ErrorBoxSeen> boxes_;
 };
 
-std::unique_ptr<contract::FormUnderTest> MakeForm()
-{
-    return std::make_unique<FormSubject>();
-}
-
-std::unique_ptr<contract::FieldUnderTest> MakeGdiField()
-{
-    return std::make_unique<GdiFieldSubject>();
-}
-
-std::unique_ptr<contract::ClockUnderTest> MakeWindowTimer()
-{
-    return std::make_unique<WindowTimerSubject>();
-}
-
 } // namespace
 
 namespace contract {
 
-INSTANTIATE_TEST_SUITE_P(GdiField, FieldContract, ::testing::Values(&MakeGdiField),
-                         FieldSubjectName);
-INSTANTIATE_TEST_SUITE_P(GdiField, GameContract,
-                         ::testing::Combine(::testing::Values(&MakeGdiField), AllGames()),
-                         GameCaseName);
-INSTANTIATE_TEST_SUITE_P(WindowsForm, FormContract, ::testing::Values(&MakeForm), FormSubjectName);
-INSTANTIATE_TEST_SUITE_P(WindowTimer, ClockContract, ::testing::Values(&MakeWindowTimer),
+CONTRACT_FIELD_SUBJECT(GdiField, GdiFieldSubject);
+INSTANTIATE_TEST_SUITE_P(WindowTimer, ClockContract,
+                         ::testing::Values(&Make<WindowTimerSubject, ClockUnderTest>),
                          ClockSubjectName);
+INSTANTIATE_TEST_SUITE_P(WindowsForm, FormContract,
+                         ::testing::Values(&Make<FormSubject, FormUnderTest>), FormSubjectName);
 
 } // namespace contract

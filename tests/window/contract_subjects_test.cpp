@@ -1,11 +1,8 @@
 // The window's field, clock and main window against the contracts every field, clock and main
 // window meets.
-#include "clock_contract.h"
 #include "duel/key_codes.h"
-#include "field_contract.h"
-#include "form_contract.h"
-#include "game_contract.h"
 #include "program/text_mask.h"
+#include "subjects.h"
 #include "window/image_field.h"
 #include "window/timer_clock.h"
 #include "window/unit1.h"
@@ -141,33 +138,16 @@ private:
     std::vector<duel::FieldRect> repainted_;
 };
 
-std::unique_ptr<contract::FormUnderTest> MakeForm()
-{
-    return std::make_unique<FormSubject>();
-}
-
-std::unique_ptr<contract::FieldUnderTest> MakeImageField()
-{
-    return std::make_unique<ImageFieldSubject>();
-}
-
-std::unique_ptr<contract::ClockUnderTest> MakeTimerClock()
-{
-    return std::make_unique<TimerClockSubject>();
-}
-
 } // namespace
 
 namespace contract {
 
-INSTANTIATE_TEST_SUITE_P(ImageField, FieldContract, ::testing::Values(&MakeImageField),
-                         FieldSubjectName);
-INSTANTIATE_TEST_SUITE_P(ImageField, GameContract,
-                         ::testing::Combine(::testing::Values(&MakeImageField), AllGames()),
-                         GameCaseName);
-INSTANTIATE_TEST_SUITE_P(QtForm, FormContract, ::testing::Values(&MakeForm), FormSubjectName);
-INSTANTIATE_TEST_SUITE_P(TimerClock, ClockContract, ::testing::Values(&MakeTimerClock),
+CONTRACT_FIELD_SUBJECT(ImageField, ImageFieldSubject);
+INSTANTIATE_TEST_SUITE_P(TimerClock, ClockContract,
+                         ::testing::Values(&Make<TimerClockSubject, ClockUnderTest>),
                          ClockSubjectName);
+INSTANTIATE_TEST_SUITE_P(QtForm, FormContract, ::testing::Values(&Make<FormSubject, FormUnderTest>),
+                         FormSubjectName);
 
 } // namespace contract
 

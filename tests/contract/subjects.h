@@ -1,0 +1,29 @@
+#pragma once
+
+#include "clock_contract.h"
+#include "field_contract.h"
+#include "form_contract.h"
+#include "game_contract.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace contract {
+
+// The factory the suites take for a subject class: &Make<MySubject, FieldUnderTest>.
+template <class Subject, class UnderTest> std::unique_ptr<UnderTest> Make()
+{
+    return std::make_unique<Subject>();
+}
+
+} // namespace contract
+
+// Every field meets the field contract and ends the games of the game contract alike; this runs
+// both on one field's subject. Used inside namespace contract.
+#define CONTRACT_FIELD_SUBJECT(Name, Subject)                                                      \
+    INSTANTIATE_TEST_SUITE_P(Name, FieldContract,                                                  \
+                             ::testing::Values(&Make<Subject, FieldUnderTest>), FieldSubjectName); \
+    INSTANTIATE_TEST_SUITE_P(                                                                      \
+        Name, GameContract,                                                                        \
+        ::testing::Combine(::testing::Values(&Make<Subject, FieldUnderTest>), AllGames()),         \
+        GameCaseName)
