@@ -4,11 +4,33 @@
 #include "field_contract.h"
 #include "form_contract.h"
 #include "game_contract.h"
+#include "program/window_field.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace contract {
+
+// A window's field as the field contract's subject: what it shows is what its change hook
+// reports. A window's test adds the size of a text's box.
+template <class WindowFieldType> class WindowFieldSubject : public FieldUnderTest {
+public:
+    WindowFieldSubject()
+    {
+        field_.SetChangeHook([this](const duel::FieldRect& Area) { shown_.push_back(Area); });
+    }
+
+    duel::FieldCanvas& Field() override { return field_; }
+    std::vector<duel::FieldRect> TakeShown() override { return std::exchange(shown_, {}); }
+
+protected:
+    WindowFieldType field_;
+
+private:
+    std::vector<duel::FieldRect> shown_;
+};
 
 // The factory the suites take for a subject class: &Make<MySubject, FieldUnderTest>.
 template <class Subject, class UnderTest> std::unique_ptr<UnderTest> Make()

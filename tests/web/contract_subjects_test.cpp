@@ -14,24 +14,13 @@
 
 namespace {
 
-class CanvasFieldSubject final : public contract::FieldUnderTest {
+class CanvasFieldSubject final : public contract::WindowFieldSubject<web::CanvasField> {
 public:
-    CanvasFieldSubject()
-    {
-        field_.SetChangeHook([this](const duel::FieldRect& Area) { shown_.push_back(Area); });
-    }
-
-    duel::FieldCanvas& Field() override { return field_; }
     contract::TextBoxSize BoxOf(std::string_view Utf8) override
     {
         const web::CanvasField::Box Box = web::CanvasField::BoxOf(Utf8);
         return {Box.Width, Box.Height};
     }
-    std::vector<duel::FieldRect> TakeShown() override { return std::exchange(shown_, {}); }
-
-private:
-    web::CanvasField field_;
-    std::vector<duel::FieldRect> shown_;
 };
 
 class BrowserClockSubject final : public contract::ClockUnderTest {

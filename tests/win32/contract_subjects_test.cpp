@@ -13,24 +13,13 @@
 
 namespace {
 
-class GdiFieldSubject final : public contract::FieldUnderTest {
+class GdiFieldSubject final : public contract::WindowFieldSubject<GdiField> {
 public:
-    GdiFieldSubject()
-    {
-        field_.SetChangeHook([this](const duel::FieldRect& Area) { shown_.push_back(Area); });
-    }
-
-    duel::FieldCanvas& Field() override { return field_; }
     contract::TextBoxSize BoxOf(std::string_view Utf8) override
     {
         const SIZE Size = field_.TextBoxSize(Utf8);
         return {Size.cx, Size.cy};
     }
-    std::vector<duel::FieldRect> TakeShown() override { return std::exchange(shown_, {}); }
-
-private:
-    GdiField field_;
-    std::vector<duel::FieldRect> shown_;
 };
 
 class WindowTimerSubject final : public contract::ClockUnderTest {

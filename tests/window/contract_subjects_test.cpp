@@ -22,15 +22,10 @@
 
 namespace {
 
-class ImageFieldSubject final : public contract::FieldUnderTest {
+class ImageFieldSubject final : public contract::WindowFieldSubject<ImageField> {
 public:
-    ImageFieldSubject()
-    {
-        field_.SetChangeHook([this](const duel::FieldRect& Area) { shown_.push_back(Area); });
-        field_.FirstField();
-    }
+    ImageFieldSubject() { field_.FirstField(); }
 
-    duel::FieldCanvas& Field() override { return field_; }
     contract::TextBoxSize BoxOf(std::string_view Utf8) override
     {
         if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
@@ -39,11 +34,6 @@ public:
         const QFontMetrics Metrics(ImageField::TextFont());
         return {Metrics.horizontalAdvance(FromUtf8(Utf8)), Metrics.height()};
     }
-    std::vector<duel::FieldRect> TakeShown() override { return std::exchange(shown_, {}); }
-
-private:
-    ImageField field_;
-    std::vector<duel::FieldRect> shown_;
 };
 
 class TimerClockSubject final : public contract::ClockUnderTest {
