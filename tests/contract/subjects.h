@@ -38,6 +38,23 @@ template <class Subject, class UnderTest> std::unique_ptr<UnderTest> Make()
     return std::make_unique<Subject>();
 }
 
+// A clock on a platform's timer as the clock contract's subject. Arguments go to the clock.
+template <class ClockType> class PlatformClockSubject : public ClockUnderTest {
+public:
+    template <class... Arguments>
+    explicit PlatformClockSubject(Arguments&&... Given) : clock_(std::forward<Arguments>(Given)...)
+    {
+    }
+
+    duel::TickClock& Clock() override { return clock_; }
+    std::uint32_t PeriodStarts() const override { return clock_.Starts(); }
+    bool TimerRuns() const override { return clock_.TimerRuns(); }
+    void RefuseNextTimer() override { clock_.RefuseNextTimer(); }
+
+private:
+    ClockType clock_;
+};
+
 } // namespace contract
 
 // Every field meets the field contract and ends the games of the game contract alike; this runs

@@ -23,16 +23,7 @@ public:
     }
 };
 
-class BrowserClockSubject final : public contract::ClockUnderTest {
-public:
-    duel::TickClock& Clock() override { return clock_; }
-    std::uint32_t PeriodStarts() const override { return clock_.Starts(); }
-    bool TimerRuns() const override { return clock_.TimerRuns(); }
-    void RefuseNextTimer() override { clock_.RefuseNextTimer(); }
-
-private:
-    web::BrowserClock clock_;
-};
+using BrowserClockSubject = contract::PlatformClockSubject<web::BrowserClock>;
 
 // The page's window, with keys as the page's script hands them on: by KeyboardEvent.code.
 class FormSubject final : public contract::FormUnderTest {

@@ -22,15 +22,9 @@ public:
     }
 };
 
-class WindowTimerSubject final : public contract::ClockUnderTest {
+class WindowTimerSubject final : public contract::PlatformClockSubject<WindowTimer> {
 public:
-    duel::TickClock& Clock() override { return clock_; }
-    std::uint32_t PeriodStarts() const override { return clock_.Starts(); }
-    bool TimerRuns() const override { return clock_.TimerRuns(); }
-    void RefuseNextTimer() override { clock_.RefuseNextTimer(); }
-
-private:
-    WindowTimer clock_{[] {}};
+    WindowTimerSubject() : PlatformClockSubject([] {}) {}
 };
 
 // The main window, shown, with keys as the key-down messages Windows sends it.

@@ -36,16 +36,7 @@ public:
     }
 };
 
-class TimerClockSubject final : public contract::ClockUnderTest {
-public:
-    duel::TickClock& Clock() override { return clock_; }
-    std::uint32_t PeriodStarts() const override { return clock_.Starts(); }
-    bool TimerRuns() const override { return clock_.Timer().isActive(); }
-    void RefuseNextTimer() override { clock_.RefuseNextTimer(); }
-
-private:
-    TimerClock clock_;
-};
+using TimerClockSubject = contract::PlatformClockSubject<TimerClock>;
 
 // The main window, shown, with keys as the key events the window system sends it.
 class FormSubject final : public contract::FormUnderTest, public QObject {
@@ -61,7 +52,7 @@ public:
     const duel::FieldCanvas& Field() override { return form_.Image1->Canvas(); }
     const duel::TickClock& Clock() override { return form_.Timer1; }
     duel::Duel& Game() override { return form_.Game; }
-    bool TimerRuns() override { return form_.Timer1.Timer().isActive(); }
+    bool TimerRuns() override { return form_.Timer1.TimerRuns(); }
     void RefuseNextTimer() override { form_.Timer1.RefuseNextTimer(); }
 
     void PressKey(std::uint16_t VirtualKey) override
