@@ -16,7 +16,7 @@ namespace contract {
 //
 // Where the placements below come from:
 // - the prompt «Нажми пробел, чтобы начать заново.» covers columns 50 to 275 of rows 245 to
-//   257, the result line columns 100 to 208 or 209 of rows 145 to 157;
+//   257, the result line rows 145 to 157 from column 100;
 // - in one tick red's probe is tested first: its end paints the texts before green's probe is
 //   read, so a trail under them no longer counts.
 constexpr GameCase Games[] = {
