@@ -24,22 +24,19 @@ std::int32_t LineHeight()
 
 } // namespace
 
-CanvasField::CanvasField() : pixels_(Index(0, duel::FieldSize), ToPixel(duel::clWhite))
-{
-    changed_.Add(duel::WholeField);
-}
+CanvasField::CanvasField() : pixels_(Index(0, duel::FieldSize), ToPixel(duel::clWhite)) {}
 
 void CanvasField::NewBlankField()
 {
     std::fill(pixels_.begin(), pixels_.end(), ToPixel(duel::clWhite));
-    changed_.Add(duel::WholeField);
+    Changed(duel::WholeField);
 }
 
 void CanvasField::PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color)
 {
     if (duel::OnField(X, Y)) {
         pixels_[Index(X, Y)] = ToPixel(Color);
-        changed_.Add({X, Y, 1, 1});
+        Changed({X, Y, 1, 1});
     }
 }
 
@@ -68,10 +65,13 @@ void CanvasField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf
 
 void CanvasField::PaintMask(std::int32_t X, std::int32_t Y, const program::TextMaskView& Mask)
 {
-    changed_.Add(program::PaintTextMask(X, Y, Mask, [this](std::int32_t Column, std::int32_t Row,
-                                                           bool Text) {
-        pixels_[Index(Column, Row)] = ToPixel(Text ? clWindowText : duel::clWhite);
-    }));
+    const duel::FieldRect Box = program::PaintTextMask(
+        X, Y, Mask, [this](std::int32_t Column, std::int32_t Row, bool Text) {
+            pixels_[Index(Column, Row)] = ToPixel(Text ? clWindowText : duel::clWhite);
+        });
+    if (!Box.Empty()) {
+        Changed(Box);
+    }
 }
 
 } // namespace web

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "duel/field_canvas.h"
-#include "web/changed_rects.h"
 #include "program/text_mask.h"
+#include "program/window_field.h"
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <vector>
 
 namespace web {
 
 // The field in the module's memory, 290 by 290 pixels laid out as a canvas takes them: each
-// pixel the bytes red, green, blue, alpha. It remembers what changed, so that the page puts
-// only those rectangles on the canvas.
-class CanvasField final : public duel::FieldCanvas {
+// pixel the bytes red, green, blue, alpha.
+class CanvasField final : public program::WindowField {
 public:
     // The size of a text's box before any cut at the edges.
     struct Box {
@@ -22,10 +19,8 @@ public:
         std::int32_t Height;
     };
 
-    // Blank, and wholly changed: the first field.
+    // Blank: the first field.
     CanvasField();
-    CanvasField(const CanvasField&) = delete;
-    CanvasField& operator=(const CanvasField&) = delete;
 
     void NewBlankField() override;
     void PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color) override;
@@ -36,8 +31,6 @@ public:
 
     // Row after row, FieldSize by FieldSize.
     const std::uint32_t* Pixels() const { return pixels_.data(); }
-    std::span<const duel::FieldRect> Changed() const { return changed_.Rects(); }
-    void ClearChanged() { changed_.Clear(); }
 
     // A TColor (0x00BBGGRR) as the bytes red, green, blue and an opaque alpha in memory.
     static constexpr std::uint32_t ToPixel(duel::TColor Color) { return Color | 0xFF000000U; }
@@ -46,7 +39,6 @@ private:
     void PaintMask(std::int32_t X, std::int32_t Y, const program::TextMaskView& Mask);
 
     std::vector<std::uint32_t> pixels_;
-    ChangedRects changed_;
     // The mask of a text the build did not render, drawn with the browser's font; reused.
     std::vector<std::uint8_t> browserTextBits_;
 };

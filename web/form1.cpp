@@ -1,5 +1,6 @@
 #include "web/form1.h"
 
+#include "program/key_down.h"
 #include "program/title_screen.h"
 #include "web/key_map.h"
 #include "web/page_calls.h"
@@ -9,6 +10,8 @@ namespace web {
 TForm1::TForm1() : Game(Image1, Timer1)
 {
     Timer1.OnTimer = [this] { Timer1Timer(); };
+    changed_.Add(duel::WholeField);
+    Image1.SetChangeHook([this](const duel::FieldRect& Area) { changed_.Add(Area); });
 }
 
 void TForm1::FormCreate()
@@ -28,12 +31,7 @@ bool TForm1::FormKeyDown(std::string_view Code)
     if (Key == 0) {
         return false;
     }
-    try {
-        Game.KeyDown(Key);
-    } catch (const duel::ClockError& Error) {
-        // The rest of this key is skipped; the game goes on.
-        ShowErrorBox(Error.what());
-    }
+    program::KeyDownOrErrorBox(Game, Key, ShowErrorBox);
     ShowChanges();
     return true;
 }
@@ -46,10 +44,10 @@ void TForm1::Timer1Timer()
 
 void TForm1::ShowChanges()
 {
-    for (const duel::FieldRect& Rect : Image1.Changed()) {
+    for (const duel::FieldRect& Rect : changed_.Rects()) {
         PutFieldRect(Rect.X, Rect.Y, Rect.Width, Rect.Height);
     }
-    Image1.ClearChanged();
+    changed_.Clear();
 }
 
 } // namespace web

@@ -3,6 +3,7 @@
 #include "duel/game.h"
 #include "web/browser_clock.h"
 #include "web/canvas_field.h"
+#include "web/changed_rects.h"
 
 #include <array>
 #include <string_view>
@@ -10,7 +11,7 @@
 namespace web {
 
 // The page's window: the field on its canvas, the clock, and the duel they drive. After each
-// key and each tick it puts what changed on the canvas.
+// key and each tick it puts what changed on the canvas, and only that.
 class TForm1 {
 public:
     TForm1();
@@ -32,6 +33,9 @@ public:
 
 private:
     void ShowChanges();
+
+    // What changed since it was last put on the canvas; at first, the whole field.
+    ChangedRects changed_;
 };
 
 } // namespace web

@@ -24,6 +24,7 @@ EM_JS(void, zorveni_put_field_rect, (int X, int Y, int Width, int Height), {
     zorveniPage.put(X, Y, Width, Height);
 });
 
+// An alert shows no title of the page's choosing: the caption goes unshown.
 EM_JS(void, zorveni_error_box, (const char* Message, int Bytes), {
     alert(UTF8ToString(Message, Bytes));
 });
@@ -47,7 +48,7 @@ void PutFieldRect(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32
     zorveni_put_field_rect(X, Y, Width, Height);
 }
 
-void ShowErrorBox(std::string_view Message)
+void ShowErrorBox(std::string_view /*Caption*/, std::string_view Message)
 {
     zorveni_error_box(Message.data(), static_cast<int>(Message.size()));
 }

@@ -13,7 +13,7 @@ class TForm1;
 void AttachPage(TForm1& Form);
 // Puts a rectangle of the field's pixels on the canvas, and only that.
 void PutFieldRect(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height);
-// The platform's error box, under the page's title.
-void ShowErrorBox(std::string_view Message);
+// The platform's error box: Message under the title Caption, with OK.
+void ShowErrorBox(std::string_view Caption, std::string_view Message);
 
 } // namespace web

@@ -1,10 +1,9 @@
 #include "win32/error_box.h"
 
-#include "program/form_settings.h"
 #include "win32/wide_text.h"
 
-void ShowErrorBox(HWND Owner, std::string_view Utf8Message)
+void ShowErrorBox(HWND Owner, std::string_view Utf8Caption, std::string_view Utf8Message)
 {
-    MessageBoxW(Owner, ToWide(Utf8Message).c_str(), ToWide(program::Caption).c_str(),
+    MessageBoxW(Owner, ToWide(Utf8Message).c_str(), ToWide(Utf8Caption).c_str(),
                 MB_OK | MB_ICONERROR);
 }

@@ -4,6 +4,6 @@
 
 #include <string_view>
 
-// The error box of an error the program goes on after: the message under the application's
-// title, with an OK button. Returns when the player has closed it.
-void ShowErrorBox(HWND Owner, std::string_view Utf8Message);
+// The error box of an error the program goes on after: the message under the title Caption,
+// with an OK button. Returns when the player has closed it.
+void ShowErrorBox(HWND Owner, std::string_view Utf8Caption, std::string_view Utf8Message);

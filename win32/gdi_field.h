@@ -1,10 +1,9 @@
 #pragma once
 
-#include "duel/field_canvas.h"
+#include "program/window_field.h"
 #include "win32/windows_api.h"
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -12,17 +11,12 @@
 // read with the pixel calls of Windows. Windows already answers CLR_INVALID for a read outside
 // the bitmap and ignores a paint there. The texts are the masks the build rendered, the same
 // pixels every platform shows: no font of the system's is asked for.
-class GdiField final : public duel::FieldCanvas {
+class GdiField final : public program::WindowField {
 public:
-    // Called with the part of the field that each change touched.
-    using ChangeHook = std::function<void(const duel::FieldRect&)>;
-
     // A white field. Throws std::runtime_error with the system's message when Windows has no
     // room for the bitmaps.
     GdiField();
     ~GdiField() override;
-    GdiField(const GdiField&) = delete;
-    GdiField& operator=(const GdiField&) = delete;
 
     void NewBlankField() override;
     void PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color) override;
@@ -36,16 +30,8 @@ public:
     static SIZE TextBoxSize(std::string_view Utf8);
     // The device context holding the bitmap, to copy the field to the screen from.
     HDC Dc() const { return dc_; }
-    void SetChangeHook(ChangeHook Hook) { changed_ = std::move(Hook); }
 
 private:
-    void Changed(const duel::FieldRect& Area)
-    {
-        if (changed_) {
-            changed_(Area);
-        }
-    }
-
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ previousBitmap_ = nullptr;
@@ -56,5 +42,4 @@ private:
     HGDIOBJ previousTexts_ = nullptr;
     // Where each of the program's texts starts in that bitmap, in the order of the build's table.
     std::vector<std::int32_t> textTops_;
-    ChangeHook changed_;
 };

@@ -1,5 +1,6 @@
 #include "win32/program_start.h"
 
+#include "program/form_settings.h"
 #include "win32/error_box.h"
 #include "win32/unit1.h"
 
@@ -12,7 +13,7 @@ int RunProgram(HINSTANCE Instance, int ShowCommand, const std::function<void(TFo
     try {
         Form1.emplace(Instance);
     } catch (const std::exception& Error) {
-        ShowErrorBox(nullptr, Error.what());
+        ShowErrorBox(nullptr, program::Caption, Error.what());
         return 1;
     }
     if (BeforeShow) {

@@ -1,6 +1,7 @@
 #include "win32/unit1.h"
 
 #include "program/form_settings.h"
+#include "program/key_down.h"
 #include "program/title_screen.h"
 #include "win32/display_scale.h"
 #include "win32/error_box.h"
@@ -86,12 +87,10 @@ void TForm1::ShowTitle()
 
 void TForm1::FormKeyDown(std::uint16_t Key)
 {
-    try {
-        Game.KeyDown(Key);
-    } catch (const duel::ClockError& Error) {
-        // The rest of this key is skipped; the program goes on.
-        ShowErrorBox(handle_, Error.what());
-    }
+    program::KeyDownOrErrorBox(Game, Key,
+                               [this](std::string_view Caption, std::string_view Message) {
+                                   ShowErrorBox(handle_, Caption, Message);
+                               });
 }
 
 void TForm1::Timer1Timer()

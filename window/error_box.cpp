@@ -1,11 +1,9 @@
 #include "window/error_box.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
 
-void ShowErrorBox(QWidget* Parent, const QString& Message)
+void ShowErrorBox(QWidget* Parent, const QString& Caption, const QString& Message)
 {
-    QMessageBox Box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), Message,
-                    QMessageBox::Ok, Parent);
+    QMessageBox Box(QMessageBox::Critical, Caption, Message, QMessageBox::Ok, Parent);
     Box.exec();
 }

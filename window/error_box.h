@@ -4,6 +4,6 @@
 
 class QWidget;
 
-// The box an error the program goes on after is shown in: the message under the application's
-// title, with an OK button. Returns when it is closed.
-void ShowErrorBox(QWidget* Parent, const QString& Message);
+// The box an error the program goes on after is shown in: the message under the title Caption,
+// with an OK button. Returns when it is closed.
+void ShowErrorBox(QWidget* Parent, const QString& Caption, const QString& Message);

@@ -6,7 +6,8 @@
 FieldView::FieldView(QWidget* Parent) : QWidget(Parent)
 {
     setFixedSize(duel::FieldSize, duel::FieldSize);
-    canvas_.SetChangeHook([this](const QRect& Area) {
+    canvas_.SetChangeHook([this](const duel::FieldRect& Changed) {
+        const QRect Area = ImageField::ToQRect(Changed);
         if (batching_) {
             batch_ += Area;
         } else {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "duel/field_canvas.h"
+#include "program/window_field.h"
 #include "window/text_mask.h"
 
 #include <QFont>
@@ -9,26 +9,18 @@
 #include <QRgb>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 
 // The field on a real raster: a 290 by 290 QImage the window shows as it is. Pixel work needs
 // no QApplication; the program's own texts come rendered with the build and need none either,
 // any other text needs a QGuiApplication for its font.
-class ImageField final : public duel::FieldCanvas {
+class ImageField final : public program::WindowField {
 public:
-    // Called with the rectangle of the field that each change touched.
-    using ChangeHook = std::function<void(const QRect&)>;
-
     static constexpr QRect ToQRect(const duel::FieldRect& Area)
     {
         return {Area.X, Area.Y, Area.Width, Area.Height};
     }
-
-    ImageField() = default;
-    ImageField(const ImageField&) = delete;
-    ImageField& operator=(const ImageField&) = delete;
 
     void NewBlankField() override;
     void PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color) override;
@@ -39,7 +31,6 @@ public:
     void FirstField();
     // Null until the first field exists.
     const QImage& Image() const { return image_; }
-    void SetChangeHook(ChangeHook Hook) { changed_ = std::move(Hook); }
 
     // The font of texts that were not rendered with the build.
     static QFont TextFont();
@@ -57,18 +48,10 @@ public:
 
 private:
     void PaintMask(std::int32_t X, std::int32_t Y, const program::TextMaskView& Mask);
-    void Changed(const duel::FieldRect& Area)
-    {
-        if (changed_) {
-            changed_(ToQRect(Area));
-        }
-    }
-
     QImage image_;
     // The image's rows as last written: reads go straight to them. Every write goes through
     // QImage (which detaches from any copy someone holds) and then refreshes this.
     const uchar* rows_ = nullptr;
-    ChangeHook changed_;
 
     // Made on the first text that needs them and reused.
     std::optional<QFont> font_;

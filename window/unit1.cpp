@@ -1,6 +1,7 @@
 #include "window/unit1.h"
 
 #include "program/form_settings.h"
+#include "program/key_down.h"
 #include "program/title_screen.h"
 #include "window/error_box.h"
 #include "window/key_mapping.h"
@@ -57,12 +58,10 @@ void TForm1::ShowTitle()
 
 void TForm1::FormKeyDown(QKeyEvent* Key)
 {
-    try {
-        Game.KeyDown(VirtualKeyFor(*Key));
-    } catch (const duel::ClockError& Error) {
-        // The rest of this key is skipped; the program goes on.
-        ShowErrorBox(this, QString::fromUtf8(Error.what()));
-    }
+    program::KeyDownOrErrorBox(Game, VirtualKeyFor(*Key),
+                               [this](std::string_view Caption, std::string_view Message) {
+                                   ShowErrorBox(this, FromUtf8(Caption), FromUtf8(Message));
+                               });
 }
 
 void TForm1::Timer1Timer()

@@ -10,7 +10,8 @@
 
 // What every clock must do (see duel/tick_clock.h), written once. Each implementation adds a
 // small subject and instantiates the suite with a factory for it:
-//   INSTANTIATE_TEST_SUITE_P(TimerClock, ClockContract, ::testing::Values(&MakeSubject));
+//   INSTANTIATE_TEST_SUITE_P(TimerClock, ClockContract,
+//                            ::testing::Values(&Make<TimerClockSubject, ClockUnderTest>));   (subjects.h)
 namespace contract {
 
 class ClockUnderTest {

@@ -22,7 +22,7 @@ inline void PrintTo(const FieldRect& Area, std::ostream* Out)
 
 // What every field must do, written once. Each implementation adds a small subject that hands
 // the suite a fresh field, and instantiates the suite with a factory for it:
-//   INSTANTIATE_TEST_SUITE_P(ImageField, FieldContract, ::testing::Values(&MakeSubject));
+//   CONTRACT_FIELD_SUBJECT(ImageField, ImageFieldSubject);   (subjects.h; with the game contract)
 namespace contract {
 
 struct TextBoxSize {
@@ -40,6 +40,8 @@ public:
     virtual TextBoxSize BoxOf(std::string_view Utf8) = 0;
     // False for a field that is never on a screen: the suite then skips what is shown.
     virtual bool HasScreen() const { return true; }
+    // False for a field that draws no glyphs, only the texts' boxes.
+    virtual bool DrawsTexts() const { return true; }
     // The areas marked for showing since the last call, in order.
     virtual std::vector<duel::FieldRect> TakeShown() { return {}; }
 };

@@ -1,8 +1,7 @@
 // The headless field and clock against the contracts every field and clock meets.
-#include "clock_contract.h"
-#include "field_contract.h"
 #include "headless/manual_clock.h"
 #include "headless/memory_field.h"
+#include "subjects.h"
 
 #include <memory>
 
@@ -17,6 +16,7 @@ public:
                 duel::MemoryField::LineHeight};
     }
     bool HasScreen() const override { return false; }
+    bool DrawsTexts() const override { return false; }
 
 private:
     duel::MemoryField field_;
@@ -34,23 +34,13 @@ private:
     duel::ManualClock clock_;
 };
 
-std::unique_ptr<contract::FieldUnderTest> MakeMemoryField()
-{
-    return std::make_unique<MemoryFieldSubject>();
-}
-
-std::unique_ptr<contract::ClockUnderTest> MakeManualClock()
-{
-    return std::make_unique<ManualClockSubject>();
-}
-
 } // namespace
 
 namespace contract {
 
-INSTANTIATE_TEST_SUITE_P(MemoryField, FieldContract, ::testing::Values(&MakeMemoryField),
-                         FieldSubjectName);
-INSTANTIATE_TEST_SUITE_P(ManualClock, ClockContract, ::testing::Values(&MakeManualClock),
+CONTRACT_FIELD_SUBJECT(MemoryField, MemoryFieldSubject);
+INSTANTIATE_TEST_SUITE_P(ManualClock, ClockContract,
+                         ::testing::Values(&Make<ManualClockSubject, ClockUnderTest>),
                          ClockSubjectName);
 
 } // namespace contract

@@ -48,7 +48,8 @@ TEST(CanvasField, OwnTextsAreTheirRenderedMasks)
         std::int32_t Black = 0;
         for (std::int32_t Y = 0; Y < Mask->Height; ++Y) {
             for (std::int32_t X = 0; X < Mask->Width; ++X) {
-                const Rgba Expected = Mask->IsSet(X, Y) ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255};
+                const Rgba Expected =
+                    Mask->IsSet(X, Y) ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255};
                 ASSERT_EQ(BytesAt(Field, Text.X + X, Text.Y + Y), Expected) << X << ", " << Y;
                 Black += Mask->IsSet(X, Y) ? 1 : 0;
             }
@@ -81,22 +82,23 @@ TEST(CanvasField, OtherTextsUseTheBrowsersFont)
 TEST(CanvasField, AGameChangesOnlyPixelsAndTextBoxes)
 {
     web::CanvasField Field;
+    std::vector<duel::FieldRect> Changed;
+    Field.SetChangeHook([&Changed](const duel::FieldRect& Area) { Changed.push_back(Area); });
     duel::ManualClock Clock;
     duel::Duel Game(Field, Clock);
     Game.StartGame();
-    EXPECT_EQ(std::vector<duel::FieldRect>(Field.Changed().begin(), Field.Changed().end()),
-              std::vector<duel::FieldRect>{duel::WholeField});
-    Field.ClearChanged();
+    EXPECT_EQ(Changed.front(), duel::WholeField);
+    Changed.clear();
     while (Clock.Enabled()) {
         Game.Tick();
-        for (const duel::FieldRect& Rect : Field.Changed()) {
+        for (const duel::FieldRect& Rect : Changed) {
             ASSERT_NE(Rect, duel::WholeField);
             ASSERT_LE(Rect.Width * Rect.Height, 300 * 13) << "more than a line of text";
         }
         if (Clock.Enabled()) {
-            ASSERT_EQ(Field.Changed().size(), 2u);
+            ASSERT_EQ(Changed.size(), 2u);
         }
-        Field.ClearChanged();
+        Changed.clear();
     }
 }
 

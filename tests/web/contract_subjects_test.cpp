@@ -1,62 +1,101 @@
-// The page's field and clock against the contracts every field and clock meets.
-#include "clock_contract.h"
-#include "field_contract.h"
+// The page's field, clock and window against the contracts every field, clock and main window
+// meets.
+#include "duel/key_codes.h"
+#include "recorded_page.h"
+#include "subjects.h"
 #include "web/browser_clock.h"
 #include "web/canvas_field.h"
+#include "web/form1.h"
 
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
-class CanvasFieldSubject final : public contract::FieldUnderTest {
+class CanvasFieldSubject final : public contract::WindowFieldSubject<web::CanvasField> {
 public:
-    duel::FieldCanvas& Field() override { return field_; }
     contract::TextBoxSize BoxOf(std::string_view Utf8) override
     {
         const web::CanvasField::Box Box = web::CanvasField::BoxOf(Utf8);
         return {Box.Width, Box.Height};
     }
-    // What the page would put on its canvas next.
-    std::vector<duel::FieldRect> TakeShown() override
+};
+
+using BrowserClockSubject = contract::PlatformClockSubject<web::BrowserClock>;
+
+// The page's window, with keys as the page's script hands them on: by KeyboardEvent.code.
+class FormSubject final : public contract::FormUnderTest {
+public:
+    FormSubject()
     {
-        std::vector<duel::FieldRect> Shown(field_.Changed().begin(), field_.Changed().end());
-        field_.ClearChanged();
-        return Shown;
+        Recorded() = {};
+        form_.FormCreate();
+        Recorded().Put.clear();
+    }
+    ~FormSubject() override { Recorded() = {}; }
+
+    const duel::FieldCanvas& Field() override { return form_.Image1; }
+    const duel::TickClock& Clock() override { return form_.Timer1; }
+    duel::Duel& Game() override { return form_.Game; }
+    bool TimerRuns() override { return form_.Timer1.TimerRuns(); }
+    void RefuseNextTimer() override { form_.Timer1.RefuseNextTimer(); }
+
+    void PressKey(std::uint16_t VirtualKey) override { form_.FormKeyDown(CodeOf(VirtualKey)); }
+    void TimerFires() override { form_.Timer1Timer(); }
+
+    // The page's alert box has OK alone.
+    std::vector<contract::ErrorBoxSeen> TakeErrorBoxes() override
+    {
+        std::vector<contract::ErrorBoxSeen> Boxes;
+        for (const web::RecordedErrorBox& Box : Recorded().ErrorBoxes) {
+            Boxes.push_back({Box.Caption, Box.Message, true});
+        }
+        Recorded().ErrorBoxes.clear();
+        return Boxes;
+    }
+    std::vector<duel::FieldRect> TakeRepainted() override
+    {
+        return std::exchange(Recorded().Put, {});
     }
 
 private:
-    web::CanvasField field_;
+    static web::RecordedPage& Recorded() { return web::Recorded(); }
+
+    static std::string_view CodeOf(std::uint16_t VirtualKey)
+    {
+        switch (VirtualKey) {
+        case duel::VK_SPACE: return "Space";
+        case duel::VK_LEFT: return "ArrowLeft";
+        case duel::VK_UP: return "ArrowUp";
+        case duel::VK_RIGHT: return "ArrowRight";
+        case duel::VK_DOWN: return "ArrowDown";
+        case duel::VK_W: return "KeyW";
+        case duel::VK_A: return "KeyA";
+        case duel::VK_S: return "KeyS";
+        case duel::VK_D: return "KeyD";
+        case 'Q': return "KeyQ";
+        case duel::VK_ADD: return "NumpadAdd";
+        case duel::VK_SUBTRACT: return "NumpadSubtract";
+        case duel::VK_RETURN: return "Enter";
+        case duel::VK_ESCAPE: return "Escape";
+        }
+        return "Unidentified";
+    }
+
+    web::TForm1 form_;
 };
-
-class BrowserClockSubject final : public contract::ClockUnderTest {
-public:
-    duel::TickClock& Clock() override { return clock_; }
-    std::uint32_t PeriodStarts() const override { return clock_.Starts(); }
-    bool TimerRuns() const override { return clock_.TimerRuns(); }
-    void RefuseNextTimer() override { clock_.RefuseNextTimer(); }
-
-private:
-    web::BrowserClock clock_;
-};
-
-std::unique_ptr<contract::FieldUnderTest> MakeCanvasField()
-{
-    return std::make_unique<CanvasFieldSubject>();
-}
-
-std::unique_ptr<contract::ClockUnderTest> MakeBrowserClock()
-{
-    return std::make_unique<BrowserClockSubject>();
-}
 
 } // namespace
 
 namespace contract {
 
-INSTANTIATE_TEST_SUITE_P(CanvasField, FieldContract, ::testing::Values(&MakeCanvasField),
-                         FieldSubjectName);
-INSTANTIATE_TEST_SUITE_P(BrowserClock, ClockContract, ::testing::Values(&MakeBrowserClock),
+CONTRACT_FIELD_SUBJECT(CanvasField, CanvasFieldSubject);
+INSTANTIATE_TEST_SUITE_P(BrowserClock, ClockContract,
+                         ::testing::Values(&Make<BrowserClockSubject, ClockUnderTest>),
                          ClockSubjectName);
+INSTANTIATE_TEST_SUITE_P(PageForm, FormContract,
+                         ::testing::Values(&Make<FormSubject, FormUnderTest>), FormSubjectName);
 
 } // namespace contract

@@ -1,62 +1,160 @@
-// The Windows field and clock against the contracts every field and clock meets.
-#include "clock_contract.h"
-#include "field_contract.h"
+// The Windows field, clock and main window against the contracts every field, clock and main
+// window meets.
+#include "subjects.h"
 #include "win32/gdi_field.h"
+#include "win32/unit1.h"
+#include "win32/wide_text.h"
 #include "win32/window_timer.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
-class GdiFieldSubject final : public contract::FieldUnderTest {
+class GdiFieldSubject final : public contract::WindowFieldSubject<GdiField> {
 public:
-    GdiFieldSubject()
-    {
-        field_.SetChangeHook([this](const duel::FieldRect& Area) { shown_.push_back(Area); });
-    }
-
-    duel::FieldCanvas& Field() override { return field_; }
     contract::TextBoxSize BoxOf(std::string_view Utf8) override
     {
         const SIZE Size = field_.TextBoxSize(Utf8);
         return {Size.cx, Size.cy};
     }
-    std::vector<duel::FieldRect> TakeShown() override { return std::exchange(shown_, {}); }
-
-private:
-    GdiField field_;
-    std::vector<duel::FieldRect> shown_;
 };
 
-class WindowTimerSubject final : public contract::ClockUnderTest {
+class WindowTimerSubject final : public contract::PlatformClockSubject<WindowTimer> {
 public:
-    duel::TickClock& Clock() override { return clock_; }
-    std::uint32_t PeriodStarts() const override { return clock_.Starts(); }
-    bool TimerRuns() const override { return clock_.TimerRuns(); }
-    void RefuseNextTimer() override { clock_.RefuseNextTimer(); }
-
-private:
-    WindowTimer clock_{[] {}};
+    WindowTimerSubject() : PlatformClockSubject([] {}) {}
 };
 
-std::unique_ptr<contract::FieldUnderTest> MakeGdiField()
-{
-    return std::make_unique<GdiFieldSubject>();
-}
+// The main window, shown, with keys as the key-down messages Windows sends it.
+class FormSubject final : public contract::FormUnderTest {
+public:
+    FormSubject()
+    {
+        // A closed form quits the message loop, as the program's does: no earlier form's quit
+        // may end the modal loop of this one's error box.
+        MSG Quit{};
+        while (PeekMessageW(&Quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        form_.emplace(GetModuleHandleW(nullptr));
+        // Windows keeps no update region for a hidden window.
+        ShowWindow(form_->Handle(), SW_SHOWNOACTIVATE);
+        ValidateRect(form_->Handle(), nullptr);
+    }
 
-std::unique_ptr<contract::ClockUnderTest> MakeWindowTimer()
-{
-    return std::make_unique<WindowTimerSubject>();
-}
+    const duel::FieldCanvas& Field() override { return form_->Image1; }
+    const duel::TickClock& Clock() override { return form_->Timer1; }
+    duel::Duel& Game() override { return form_->Game; }
+    bool TimerRuns() override { return form_->Timer1.TimerRuns(); }
+    void RefuseNextTimer() override { form_->Timer1.RefuseNextTimer(); }
+
+    void PressKey(std::uint16_t VirtualKey) override
+    {
+        // A box opened by the key runs its own message loop, which calls this thread timer.
+        answering_ = this;
+        const UINT_PTR Answer = SetTimer(nullptr, 0, 20, &AnswerErrorBox);
+        const auto Bits = static_cast<LPARAM>(1U | ScanCodeOf(VirtualKey) << 16);
+        SendMessageW(form_->Handle(), WM_KEYDOWN, VirtualKey, Bits);
+        KillTimer(nullptr, Answer);
+        answering_ = nullptr;
+    }
+    void TimerFires() override { form_->Timer1Timer(); }
+
+    std::vector<contract::ErrorBoxSeen> TakeErrorBoxes() override
+    {
+        return std::exchange(boxes_, {});
+    }
+    std::vector<duel::FieldRect> TakeRepainted() override
+    {
+        std::vector<duel::FieldRect> Repainted;
+        const HWND Window = form_->Handle();
+        const HRGN Update = CreateRectRgn(0, 0, 0, 0);
+        if (GetUpdateRgn(Window, Update, FALSE) > NULLREGION) {
+            std::vector<char> Bytes(GetRegionData(Update, 0, nullptr));
+            auto* Data = reinterpret_cast<RGNDATA*>(Bytes.data());
+            GetRegionData(Update, static_cast<DWORD>(Bytes.size()), Data);
+            const auto* Rects = reinterpret_cast<const RECT*>(Data->Buffer);
+            // Client pixels back to the field pixels they show, whole squares of Scale.
+            const RECT Field = form_->OnClient(duel::WholeField);
+            const LONG Scale = (Field.right - Field.left) / duel::FieldSize;
+            for (DWORD I = 0; I < Data->rdh.nCount; ++I) {
+                const LONG Left = (Rects[I].left - Field.left) / Scale;
+                const LONG Top = (Rects[I].top - Field.top) / Scale;
+                const LONG Right = (Rects[I].right - Field.left + Scale - 1) / Scale;
+                const LONG Bottom = (Rects[I].bottom - Field.top + Scale - 1) / Scale;
+                Repainted.push_back({Left, Top, Right - Left, Bottom - Top});
+            }
+        }
+        DeleteObject(Update);
+        ValidateRect(Window, nullptr);
+        return Repainted;
+    }
+
+private:
+    static std::uint32_t ScanCodeOf(std::uint16_t VirtualKey)
+    {
+        switch (VirtualKey) {
+        case VK_SPACE: return 0x39;
+        case VK_LEFT: return 0x4B;
+        case VK_UP: return 0x48;
+        case VK_RIGHT: return 0x4D;
+        case VK_DOWN: return 0x50;
+        case 'W': return 0x11;
+        case 'A': return 0x1E;
+        case 'S': return 0x1F;
+        case 'D': return 0x20;
+        case 'Q': return 0x10;
+        case VK_ADD: return 0x4E;
+        case VK_SUBTRACT: return 0x4A;
+        case VK_RETURN: return 0x1C;
+        case VK_ESCAPE: return 0x01;
+        }
+        return 0;
+    }
+
+    static BOOL CALLBACK NoteAndClose(HWND Window, LPARAM)
+    {
+        wchar_t Class[16] = {};
+        GetClassNameW(Window, Class, 16);
+        if (std::wstring(Class) != L"#32770" || !IsWindowVisible(Window)) {
+            return TRUE;
+        }
+        wchar_t Caption[256] = {};
+        wchar_t Text[256] = {};
+        GetWindowTextW(Window, Caption, 256);
+        // A message box shows its text in the static control numbered 0xFFFF.
+        GetDlgItemTextW(Window, 0xFFFF, Text, 256);
+        const bool OkOnly = GetDlgItem(Window, IDOK) != nullptr &&
+                            GetDlgItem(Window, IDCANCEL) == nullptr &&
+                            GetDlgItem(Window, IDYES) == nullptr;
+        answering_->boxes_.push_back({ToUtf8(Caption), ToUtf8(Text), OkOnly});
+        PostMessageW(Window, WM_COMMAND, IDOK, 0);
+        return FALSE;
+    }
+    static void CALLBACK AnswerErrorBox(HWND, UINT, UINT_PTR, DWORD)
+    {
+        if (answering_ != nullptr) {
+            EnumThreadWindows(GetCurrentThreadId(), &NoteAndClose, 0);
+        }
+    }
+
+    // The subject whose key is being pressed: a thread timer carries no pointer of its own.
+    static inline FormSubject* answering_ = nullptr;
+
+    std::optional<TForm1> form_;
+    std::vector<contract::ErrorBoxSeen> boxes_;
+};
 
 } // namespace
 
 namespace contract {
 
-INSTANTIATE_TEST_SUITE_P(GdiField, FieldContract, ::testing::Values(&MakeGdiField),
-                         FieldSubjectName);
-INSTANTIATE_TEST_SUITE_P(WindowTimer, ClockContract, ::testing::Values(&MakeWindowTimer),
+CONTRACT_FIELD_SUBJECT(GdiField, GdiFieldSubject);
+INSTANTIATE_TEST_SUITE_P(WindowTimer, ClockContract,
+                         ::testing::Values(&Make<WindowTimerSubject, ClockUnderTest>),
                          ClockSubjectName);
+INSTANTIATE_TEST_SUITE_P(WindowsForm, FormContract,
+                         ::testing::Values(&Make<FormSubject, FormUnderTest>), FormSubjectName);
 
 } // namespace contract

@@ -93,30 +93,6 @@ TEST_F(Form, OpensWithItsStoredSettings)
     EXPECT_EQ(Form1.Timer1.Interval(), 1u);
 }
 
-TEST_F(Form, ShowsTheTitleScreenAndIgnoresEveryKeyButSpace)
-{
-    // The two title lines, from (110, 50) and (50, 245): text in each, nothing elsewhere.
-    const int Title = PaintedPixels();
-    EXPECT_GT(Title, 0);
-    const int Line = Form1.Image1.TextBoxSize("ИГРА ЗОРВЕНИ").cy;
-    for (int Y = 0; Y < duel::FieldSize; ++Y) {
-        for (int X = 0; X < duel::FieldSize; ++X) {
-            const bool InLines =
-                (Y >= 50 && Y < 50 + Line && X >= 110) || (Y >= 245 && Y < 245 + Line && X >= 50);
-            if (!InLines) {
-                ASSERT_EQ(Form1.Image1.ReadPixel(X, Y), 0xFFFFFFu) << X << ", " << Y;
-            }
-        }
-    }
-    Key(VK_LEFT, 0x4B);
-    Key('W', 0x11);
-    Key(VK_SUBTRACT, 0x4A);
-    AltKey(VK_UP, 0x48);
-    EXPECT_FALSE(Form1.Timer1.Enabled());
-    EXPECT_EQ(Form1.Timer1.Interval(), 1u);
-    EXPECT_EQ(PaintedPixels(), Title);
-}
-
 TEST_F(Form, KeyMessagesDriveTheDuel)
 {
     Key(VK_SPACE, 0x39);
@@ -136,66 +112,6 @@ TEST_F(Form, KeyMessagesDriveTheDuel)
     EXPECT_EQ(Form1.Game.GreenRider.Heading, duel::hdUp);
     Key(VK_SUBTRACT, 0x4A);
     EXPECT_EQ(Form1.Timer1.Interval(), 2u);
-}
-
-// Closes the error box the form opens inside a key, noting what it showed. Runs as a thread
-// timer, which the box's own message loop dispatches.
-struct SeenBox {
-    std::wstring Caption;
-    std::wstring Text;
-    bool HasOk = false;
-    bool HasCancel = false;
-    int Boxes = 0;
-};
-SeenBox* Seen = nullptr;
-
-BOOL CALLBACK CloseErrorBox(HWND Window, LPARAM)
-{
-    wchar_t Class[16] = {};
-    GetClassNameW(Window, Class, 16);
-    if (std::wstring(Class) != L"#32770" || !IsWindowVisible(Window)) {
-        return TRUE;
-    }
-    wchar_t Text[256] = {};
-    GetWindowTextW(Window, Text, 256);
-    Seen->Caption = Text;
-    // A message box shows its text in the static control numbered 0xFFFF.
-    GetDlgItemTextW(Window, 0xFFFF, Text, 256);
-    Seen->Text = Text;
-    Seen->HasOk = GetDlgItem(Window, IDOK) != nullptr;
-    Seen->HasCancel = GetDlgItem(Window, IDCANCEL) != nullptr;
-    ++Seen->Boxes;
-    PostMessageW(Window, WM_COMMAND, IDOK, 0);
-    return FALSE;
-}
-
-void CALLBACK LookForErrorBox(HWND, UINT, UINT_PTR, DWORD)
-{
-    EnumThreadWindows(GetCurrentThreadId(), CloseErrorBox, 0);
-}
-
-TEST_F(Form, ARefusedTimerShowsTheSystemsMessageAndSkipsTheRestOfTheKey)
-{
-    SeenBox Box;
-    Seen = &Box;
-    const UINT_PTR Watch = SetTimer(nullptr, 0, 20, LookForErrorBox);
-    const int Title = PaintedPixels();
-    Form1.Timer1.RefuseNextTimer();
-    Key(VK_SPACE, 0x39);
-    KillTimer(nullptr, Watch);
-    Seen = nullptr;
-
-    EXPECT_EQ(Box.Boxes, 1);
-    EXPECT_EQ(Box.Caption, L"Зорвени");
-    EXPECT_EQ(Box.Text, L"Недостаточно доступных таймеров");
-    EXPECT_TRUE(Box.HasOk);
-    EXPECT_FALSE(Box.HasCancel);
-    // The title screen stands; no game started.
-    EXPECT_FALSE(Form1.Timer1.Enabled());
-    EXPECT_EQ(PaintedPixels(), Title);
-    // The next Space tries again.
-    Key(VK_SPACE, 0x39);
-    EXPECT_TRUE(Form1.Timer1.Enabled());
 }
 
 TEST_F(Form, EachChangeRepaintsExactlyWhatItCovers)

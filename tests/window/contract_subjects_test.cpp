@@ -1,29 +1,31 @@
-// The window's field and clock against the contracts every field and clock meets.
-#include "clock_contract.h"
-#include "field_contract.h"
+// The window's field, clock and main window against the contracts every field, clock and main
+// window meets.
+#include "duel/key_codes.h"
 #include "program/text_mask.h"
+#include "subjects.h"
 #include "window/image_field.h"
 #include "window/timer_clock.h"
+#include "window/unit1.h"
 #include "window/utf8.h"
 
+#include <QApplication>
 #include <QFontMetrics>
-#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
 
-class ImageFieldSubject final : public contract::FieldUnderTest {
+class ImageFieldSubject final : public contract::WindowFieldSubject<ImageField> {
 public:
-    ImageFieldSubject()
-    {
-        field_.SetChangeHook([this](const QRect& Area) {
-            shown_.push_back({Area.x(), Area.y(), Area.width(), Area.height()});
-        });
-        field_.FirstField();
-    }
+    ImageFieldSubject() { field_.FirstField(); }
 
-    duel::FieldCanvas& Field() override { return field_; }
     contract::TextBoxSize BoxOf(std::string_view Utf8) override
     {
         if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
@@ -32,53 +34,112 @@ public:
         const QFontMetrics Metrics(ImageField::TextFont());
         return {Metrics.horizontalAdvance(FromUtf8(Utf8)), Metrics.height()};
     }
-    std::vector<duel::FieldRect> TakeShown() override { return std::exchange(shown_, {}); }
-
-private:
-    ImageField field_;
-    std::vector<duel::FieldRect> shown_;
 };
 
-class TimerClockSubject final : public contract::ClockUnderTest {
+using TimerClockSubject = contract::PlatformClockSubject<TimerClock>;
+
+// The main window, shown, with keys as the key events the window system sends it.
+class FormSubject final : public contract::FormUnderTest, public QObject {
 public:
-    duel::TickClock& Clock() override { return clock_; }
-    std::uint32_t PeriodStarts() const override { return clock_.Starts(); }
-    bool TimerRuns() const override { return clock_.Timer().isActive(); }
-    void RefuseNextTimer() override { clock_.RefuseNextTimer(); }
+    FormSubject()
+    {
+        form_.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form_));
+        QCoreApplication::processEvents();
+        form_.Image1->installEventFilter(this);
+    }
+
+    const duel::FieldCanvas& Field() override { return form_.Image1->Canvas(); }
+    const duel::TickClock& Clock() override { return form_.Timer1; }
+    duel::Duel& Game() override { return form_.Game; }
+    bool TimerRuns() override { return form_.Timer1.TimerRuns(); }
+    void RefuseNextTimer() override { form_.Timer1.RefuseNextTimer(); }
+
+    void PressKey(std::uint16_t VirtualKey) override
+    {
+        // A box opened by the key runs its own event loop, which answers it.
+        QTimer Answer;
+        Answer.setSingleShot(true);
+        QObject::connect(&Answer, &QTimer::timeout, [this] {
+            if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes_.push_back({Box->windowTitle().toStdString(), Box->text().toStdString(),
+                                  Box->standardButtons() == QMessageBox::Ok});
+                Box->button(QMessageBox::Ok)->click();
+            }
+        });
+        Answer.start(0);
+        const KeyEvent Key = KeyEventFor(VirtualKey);
+        QKeyEvent Event(QEvent::KeyPress, Key.Key, Key.Modifiers, Key.Text);
+        QCoreApplication::sendEvent(&form_, &Event);
+    }
+    void TimerFires() override { form_.Timer1Timer(); }
+
+    std::vector<contract::ErrorBoxSeen> TakeErrorBoxes() override
+    {
+        return std::exchange(boxes_, {});
+    }
+    std::vector<duel::FieldRect> TakeRepainted() override { return std::exchange(repainted_, {}); }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint) {
+            for (const QRect& Area : static_cast<QPaintEvent*>(Event)->region()) {
+                repainted_.push_back({Area.x(), Area.y(), Area.width(), Area.height()});
+            }
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
 
 private:
-    TimerClock clock_;
+    struct KeyEvent {
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        QString Text;
+    };
+    static KeyEvent KeyEventFor(std::uint16_t VirtualKey)
+    {
+        switch (VirtualKey) {
+        case duel::VK_SPACE: return {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")};
+        case duel::VK_LEFT: return {Qt::Key_Left, Qt::NoModifier, {}};
+        case duel::VK_UP: return {Qt::Key_Up, Qt::NoModifier, {}};
+        case duel::VK_RIGHT: return {Qt::Key_Right, Qt::NoModifier, {}};
+        case duel::VK_DOWN: return {Qt::Key_Down, Qt::NoModifier, {}};
+        case duel::VK_ADD: return {Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+")};
+        case duel::VK_SUBTRACT: return {Qt::Key_Minus, Qt::KeypadModifier, QStringLiteral("-")};
+        case duel::VK_RETURN: return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
+        case duel::VK_ESCAPE: return {Qt::Key_Escape, Qt::NoModifier, {}};
+        }
+        // Letters are their own codes: Qt::Key_A is 'A'.
+        return {VirtualKey, Qt::NoModifier, QString(QChar(VirtualKey)).toLower()};
+    }
+
+    TForm1 form_;
+    std::vector<contract::ErrorBoxSeen> boxes_;
+    std::vector<duel::FieldRect> repainted_;
 };
-
-std::unique_ptr<contract::FieldUnderTest> MakeImageField()
-{
-    return std::make_unique<ImageFieldSubject>();
-}
-
-std::unique_ptr<contract::ClockUnderTest> MakeTimerClock()
-{
-    return std::make_unique<TimerClockSubject>();
-}
 
 } // namespace
 
 namespace contract {
 
-INSTANTIATE_TEST_SUITE_P(ImageField, FieldContract, ::testing::Values(&MakeImageField),
-                         FieldSubjectName);
-INSTANTIATE_TEST_SUITE_P(TimerClock, ClockContract, ::testing::Values(&MakeTimerClock),
+CONTRACT_FIELD_SUBJECT(ImageField, ImageFieldSubject);
+INSTANTIATE_TEST_SUITE_P(TimerClock, ClockContract,
+                         ::testing::Values(&Make<TimerClockSubject, ClockUnderTest>),
                          ClockSubjectName);
+INSTANTIATE_TEST_SUITE_P(QtForm, FormContract, ::testing::Values(&Make<FormSubject, FormUnderTest>),
+                         FormSubjectName);
 
 } // namespace contract
 
-// Timers need an event loop's thread, and texts outside the program's own need a font.
-// Offscreen unless told otherwise, also when ctest lists the tests.
+// Timers need an event loop's thread, texts outside the program's own a font, and the main
+// window widgets. Offscreen unless told otherwise, also when ctest lists the tests.
 int main(int Argc, char** Argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication Application(Argc, Argv);
+    QApplication Application(Argc, Argv);
     ::testing::InitGoogleTest(&Argc, Argv);
     return RUN_ALL_TESTS();
 }

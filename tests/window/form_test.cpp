@@ -2,8 +2,6 @@
 #include "headless/manual_clock.h"
 #include "headless/memory_field.h"
 #include "program/form_settings.h"
-#include "program/tick_timer.h"
-#include "program/title_screen.h"
 #include "text_pixels.h"
 #include "window/unit1.h"
 
@@ -183,35 +181,6 @@ private slots:
         QCOMPARE(Form.ScrollBox->focusPolicy(), Qt::NoFocus);
     }
 
-    void OpensOnTheTitleScreen()
-    {
-        TForm1 Form;
-        const ImageField& Field = Form.Image1->Canvas();
-        QVERIFY(!Field.Image().isNull());
-        const QRect Title = TextBox(program::TitleTextX, program::TitleTextY, program::TitleText);
-        const QRect Prompt =
-            TextBox(program::StartPromptTextX, program::StartPromptTextY, program::StartPromptText);
-        QVERIFY(CountPixels(Field, Title).Black > 0);
-        QVERIFY(CountPixels(Field, Prompt).Black > 0);
-        const PixelCensus All = CountPixels(Field, FieldRect);
-        QCOMPARE(All.Other, 0);
-        QCOMPARE(All.Black, CountPixels(Field, Title).Black + CountPixels(Field, Prompt).Black);
-    }
-
-    void IgnoresEveryKeyButSpaceBeforeTheFirstGame()
-    {
-        TForm1 Form;
-        const QImage Title = Form.Image1->Canvas().Image().copy();
-        for (const QChar Letter : QStringLiteral("LURDwasdцфыв+-=")) {
-            const KeyPress Press = ScriptKey(Letter);
-            QKeyEvent Event(QEvent::KeyPress, Press.Key, Press.Modifiers, QString(Letter));
-            Form.FormKeyDown(&Event);
-        }
-        QCOMPARE(Form.Image1->Canvas().Image(), Title);
-        QCOMPARE(Form.Timer1.Enabled(), false);
-        QCOMPARE(Form.Timer1.Interval(), 1U);
-    }
-
     void PlaysWholeGamesLikeTheRules_data()
     {
         QTest::addColumn<QString>("Script");
@@ -379,7 +348,8 @@ private slots:
         QCOMPARE(Side->value(), 0);
     }
 
-    void ClockErrorShowsTheErrorBoxAndGoesOn()
+    // A timer Qt itself refuses, where the form contract has the clock refuse one.
+    void AQtRefusedTimerShowsTheErrorBoxAndGoesOn()
     {
         QThread Elsewhere;
         TForm1 Form;
@@ -394,47 +364,6 @@ private slots:
         // The rest of the key was skipped: no game started, the title stays.
         QCOMPARE(Form.Timer1.Enabled(), false);
         QCOMPARE(Form.Image1->Canvas().Image(), Title);
-    }
-
-    // Keypad minus in a game, and the clock cannot re-arm: the error box, then a field that
-    // stands still (the clock off, no result text) until Space starts a new game.
-    void FailedRearmFreezesTheGameUntilSpace()
-    {
-        TForm1 Form;
-        PressKey(Form, QLatin1Char(' '));
-        for (int Tick = 0; Tick < 5; ++Tick) {
-            Form.Timer1Timer();
-        }
-        QVERIFY(Form.Timer1.Timer().isActive());
-        Form.Timer1.RefuseNextTimer();
-        const QImage Before = Form.Image1->Canvas().Image().copy();
-        const duel::TRider Red = Form.Game.RedRider;
-
-        ErrorBoxSeen Seen;
-        AnswerTheErrorBox(this, Seen);
-        PressKey(Form, QLatin1Char('-'));
-
-        QCOMPARE(Seen, NoTimerBox);
-        QCOMPARE(Form.Timer1.Enabled(), false);
-        QVERIFY(!Form.Timer1.Timer().isActive());
-        QCOMPARE(Form.Timer1.Interval(), 1U);
-        QTest::qWait(3 * int(program::ShortestTimerPeriod));
-        QCOMPARE(Form.Image1->Canvas().Image(), Before);
-        QCOMPARE(Form.Game.RedRider.Y, Red.Y);
-        // Steering keys do nothing on a stopped game.
-        PressKey(Form, QLatin1Char('L'));
-        QCOMPARE(Form.Game.RedRider.Heading, Red.Heading);
-
-        // Space starts a new game that ticks.
-        QSignalSpy Ticks(&Form.Timer1.Timer(), &QTimer::timeout);
-        PressKey(Form, QLatin1Char(' '));
-        QVERIFY(Form.Timer1.Enabled());
-        QCOMPARE(Form.Game.RedRider.Y, duel::RedStart.Y);
-        const PixelCensus All = CountPixels(Form.Image1->Canvas(), FieldRect);
-        QCOMPARE(All.Other, 2);
-        QCOMPARE(All.Black, 0);
-        QVERIFY(Ticks.wait(5000));
-        QCOMPARE(Form.Game.RedRider.Y, duel::RedStart.Y + 1);
     }
 
     void KeepsTickingWhileMinimized()

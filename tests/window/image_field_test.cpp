@@ -165,7 +165,9 @@ private slots:
     {
         ImageField Field;
         std::vector<QRect> Changes;
-        Field.SetChangeHook([&Changes](const QRect& Area) { Changes.push_back(Area); });
+        Field.SetChangeHook([&Changes](const duel::FieldRect& Area) {
+            Changes.push_back(ImageField::ToQRect(Area));
+        });
         Field.NewBlankField();
         Field.PaintPixel(7, 9, duel::clRed);
         Field.PaintPixel(-1, 9, duel::clRed);
@@ -346,8 +348,9 @@ private slots:
             for (int Y = Box.top(); Y <= Box.bottom(); ++Y) {
                 for (int X = Box.left(); X <= Box.right(); ++X) {
                     const QRgb Seen = Field.Image().pixel(X, Y);
-                    QVERIFY2(Seen == Pixel || Seen == qRgb(255, 255, 255),
-                             qPrintable(QStringLiteral("%1,%2: %3").arg(X).arg(Y).arg(Seen, 8, 16)));
+                    QVERIFY2(
+                        Seen == Pixel || Seen == qRgb(255, 255, 255),
+                        qPrintable(QStringLiteral("%1,%2: %3").arg(X).arg(Y).arg(Seen, 8, 16)));
                     Text += Seen == Pixel ? 1 : 0;
                 }
             }
