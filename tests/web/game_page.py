@@ -8,7 +8,8 @@ from facts import fact
 from field import SIZE, Field
 from xsession import Session
 
-# The window's client area, the box the page shows at its top-left corner (CSS pixels).
+# The window's client area, the box the page shows centred in its window (CSS pixels at a
+# factor of 1).
 CLIENT_WIDTH, CLIENT_HEIGHT = fact("StoredClientWidth"), fact("StoredClientHeight")
 
 # Runs before the page's own scripts: keeps every dirty rectangle the page puts on a canvas.
@@ -31,10 +32,20 @@ class GamePage:
         self.browser.open(self.path, before_load=RECORD_PUTS)
         self.browser.wait_until("the page's field", "window.zorveniPuts.length > 0")
 
+    def box(self):
+        """The window's box on the page: [x, y, width, height] in CSS pixels."""
+        return self.browser.js("""const r = document.getElementById('Form1').getBoundingClientRect();
+            return [r.x, r.y, r.width, r.height]""")
+
+    def capture_box(self):
+        """The window's box as the page shows it now: (width, height, RGB bytes)."""
+        x, y, _, _ = self.box()
+        return self.browser.screenshot(x, y, CLIENT_WIDTH, CLIENT_HEIGHT)
+
     def capture(self):
         """The field as the page shows it now, at one device pixel a CSS pixel. Needs a new
         frame: not while the page's time stands still."""
-        width, height, raster = self.browser.screenshot(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT)
+        width, height, raster = self.capture_box()
         if (width, height) != (CLIENT_WIDTH, CLIENT_HEIGHT):
             raise Failure("screenshot of %dx%d device pixels for the %dx%d box: is the scale 1?"
                           % (width, height, CLIENT_WIDTH, CLIENT_HEIGHT))
