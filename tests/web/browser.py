@@ -211,6 +211,12 @@ class Browser(Owned):
         """From here on the page's timers run only on advance(): no tick comes by itself."""
         self.cdp("Emulation.setVirtualTimePolicy", {"policy": "pause"})
 
+    def hold_time(self):
+        """As pause_time, for pages played by touch: a touch waits for the page's next frame,
+        which a clock paused outright never gives; one that has spent a budget of no time
+        does."""
+        self.cdp("Emulation.setVirtualTimePolicy", {"policy": "advance", "budget": 0})
+
     def advance(self, milliseconds, timeout=60):
         """Lets milliseconds of the page's time pass, running every timer due in them. The
         page reports its time in steps of a tenth of a millisecond or so."""

@@ -51,6 +51,28 @@ class GamePage:
                           % (width, height, CLIENT_WIDTH, CLIENT_HEIGHT))
         return Field(width, height, raster)
 
+    def shown_at(self, ratio, factor):
+        """The window's box as shown at a screen's scale, each of its pixels checked to be a
+        hard-edged factor-by-factor block of device pixels of one colour: as a field."""
+        x, y, _, _ = self.box()
+        width, height, raster = self.browser.screenshot(
+            x, y, CLIENT_WIDTH * factor / ratio, CLIENT_HEIGHT * factor / ratio)
+        if (width, height) != (CLIENT_WIDTH * factor, CLIENT_HEIGHT * factor):
+            raise Failure("the box at scale %s is %dx%d device pixels, not %d times %dx%d"
+                          % (ratio, width, height, factor, CLIENT_WIDTH, CLIENT_HEIGHT))
+        samples = bytearray()
+        for row in range(CLIENT_HEIGHT):
+            for column in range(CLIENT_WIDTH):
+                first = ((row * factor) * width + column * factor) * 3
+                colour = raster[first:first + 3]
+                samples += colour
+                for dy in range(factor):
+                    at = ((row * factor + dy) * width + column * factor) * 3
+                    if raster[at:at + 3 * factor] != colour * factor:
+                        raise Failure("at scale %s the pixel (%d, %d) is not a %dx%d block"
+                                      % (ratio, column, row, factor, factor))
+        return Field(CLIENT_WIDTH, CLIENT_HEIGHT, bytes(samples))
+
     def canvas(self):
         """The field as the page's canvas holds it. Unlike a screenshot this needs no new
         frame, so it also works while the page's time stands still."""

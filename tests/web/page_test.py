@@ -460,29 +460,12 @@ def scales(path, reference):
             window = b.js("return [document.documentElement.clientWidth, "
                           "document.documentElement.clientHeight]")
             factor = int(min(window[0] * ratio / CLIENT_WIDTH, window[1] * ratio / CLIENT_HEIGHT))
-            css = lambda device: device / ratio  # noqa: E731
-            left, top, box_width, box_height = page.box()
+            left, top, _, _ = page.box()
             expect("the box at scale %s, centred" % ratio,
                    [round(left * ratio), round(top * ratio)],
                    [int(window[0] * ratio - CLIENT_WIDTH * factor) // 2,
                     int(window[1] * ratio - CLIENT_HEIGHT * factor) // 2])
-            width, height, raster = b.screenshot(left, top, css(CLIENT_WIDTH * factor),
-                                                 css(CLIENT_HEIGHT * factor))
-            expect("the box at scale %s, in device pixels" % ratio, (width, height),
-                   (CLIENT_WIDTH * factor, CLIENT_HEIGHT * factor))
-            # Every pixel of the window's box is a factor-by-factor block of one colour.
-            samples = bytearray()
-            for y in range(CLIENT_HEIGHT):
-                for x in range(CLIENT_WIDTH):
-                    first = ((y * factor) * width + x * factor) * 3
-                    colour = raster[first:first + 3]
-                    samples += colour
-                    for dy in range(factor):
-                        row = ((y * factor + dy) * width + x * factor) * 3
-                        if raster[row:row + 3 * factor] != colour * factor:
-                            raise Failure("at scale %s the pixel (%d, %d) is not a %dx%d block"
-                                          % (ratio, x, y, factor, factor))
-            if Field(CLIENT_WIDTH, CLIENT_HEIGHT, bytes(samples)) != reference:
+            if page.shown_at(ratio, factor) != reference:
                 raise Failure("at scale %s the title screen differs from scale 1" % ratio)
         log("scale %s: each pixel a hard-edged %dx%d block, the same picture"
             % (ratio, factor, factor))
