@@ -23,7 +23,7 @@ import time
 
 from browser import ALT, CTRL, SHIFT, Browser, Failure, file_url, log
 from facts import fact
-from field import GREEN, GREEN_START, OFFSET, PROMPT_BOX, RED, RED_START, SIZE, Field, inside
+from field import GREEN, GREEN_START, OFFSET, PROMPT_BOX, RED, RED_START, SIZE, inside
 from game_checks import PRESSES_TO_SLOWEST, check_title, describe_painted, has_result, trails
 from game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
 from play_test import GREEN_KEYS, RED_KEYS
