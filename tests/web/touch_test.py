@@ -123,12 +123,13 @@ def wait_for_trails(b, page, what, red_turns, green_turns):
 def start_and_speed(b, page, what):
     """Start is Space and slower is keypad minus: the timer's periods double as they do."""
     tap(b, "#StartButton")
+    # Turned apart at once, the riders do not meet head-on while the game slows down.
+    b.tap(centre(b, "#RedPad [data-code=ArrowLeft]"), centre(b, "#GreenPad [data-code=KeyD]"))
     for _ in range(10):
         tap(b, "#SlowerButton")
     expect("%s: the timer's periods after start and slower ten times" % what,
            b.js("return periods.splice(0)"), [16] + SLOWER_PERIODS)
     # Start at any time: a game with a turn in it gives way to a new one, straight.
-    tap(b, "#RedPad [data-code=ArrowLeft]")
     page.wait_for("%s: red turned" % what, lambda f: trails(f)[0].directions()[-1:] == ["left"],
                   TURN_WAIT, describe=describe_trails, capture=page.canvas)
     tap(b, "#StartButton")
