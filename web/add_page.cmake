@@ -1,21 +1,26 @@
 # zorveni_add_page(<target> OUTPUT <file.html> TEMPLATE <file.html.in> SCRIPT <file.js>
-#                  MODULE <emscripten executable target> [ICON <file.ico>] [DEPENDS ...])
-# Writes a one-file page at build time (make_page.cmake): the template with the page's own
-# script, the module's script (its wasm inside) and the icon as a data: URL put into it.
+#                  MODULE <emscripten executable target> [STYLE <file.css>]
+#                  [CAPTION_HEADER <header>] [ICON <file.ico>] [DEPENDS ...])
+# Writes a one-file page at build time (make_page.cmake): the template with the page's style,
+# its own script, the module's script (its wasm inside), the caption and the icon as a data:
+# URL put into it, under a Content-Security-Policy for exactly those.
 function(zorveni_add_page Target)
-    cmake_parse_arguments(PARSE_ARGV 1 Page "" "OUTPUT;TEMPLATE;SCRIPT;MODULE;ICON" "DEPENDS")
+    cmake_parse_arguments(PARSE_ARGV 1 Page ""
+                          "OUTPUT;TEMPLATE;SCRIPT;MODULE;STYLE;CAPTION_HEADER;ICON" "DEPENDS")
     set(Maker "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_page.cmake")
     add_custom_command(
         OUTPUT "${Page_OUTPUT}"
         COMMAND ${CMAKE_COMMAND}
                 -DTEMPLATE=${Page_TEMPLATE}
+                -DPAGE_STYLE=${Page_STYLE}
                 -DPAGE_SCRIPT=${Page_SCRIPT}
                 -DMODULE_SCRIPT=$<TARGET_FILE:${Page_MODULE}>
+                -DCAPTION_HEADER=${Page_CAPTION_HEADER}
                 -DICON=${Page_ICON}
                 -DOUTPUT=${Page_OUTPUT}
                 -P "${Maker}"
-        DEPENDS ${Page_MODULE} "${Page_TEMPLATE}" "${Page_SCRIPT}" "${Maker}" ${Page_ICON}
-                ${Page_DEPENDS}
+        DEPENDS ${Page_MODULE} "${Page_TEMPLATE}" "${Page_SCRIPT}" "${Maker}" ${Page_STYLE}
+                ${Page_CAPTION_HEADER} ${Page_ICON} ${Page_DEPENDS}
         COMMENT "Writing the page ${Page_OUTPUT}"
         VERBATIM)
     add_custom_target(${Target} ALL DEPENDS "${Page_OUTPUT}")

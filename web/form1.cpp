@@ -9,7 +9,7 @@ namespace web {
 
 TForm1::TForm1() : Game(Image1, Timer1)
 {
-    Timer1.OnTimer = [this] { Timer1Timer(); };
+    Timer1.OnTimer = [this](std::int32_t Due) { Timer1Timer(Due); };
     changed_.Add(duel::WholeField);
     Image1.SetChangeHook([this](const duel::FieldRect& Area) { changed_.Add(Area); });
 }
@@ -36,9 +36,13 @@ bool TForm1::FormKeyDown(std::string_view Code)
     return true;
 }
 
-void TForm1::Timer1Timer()
+void TForm1::Timer1Timer(std::int32_t Due)
 {
-    Game.Tick();
+    // The ticks a late timer call owes, each as if on time, up to the one that ends the game
+    // (it stops the clock); then the field goes on the canvas once.
+    for (; Due > 0 && Timer1.Enabled(); --Due) {
+        Game.Tick();
+    }
     ShowChanges();
 }
 
@@ -48,6 +52,7 @@ void TForm1::ShowChanges()
         PutFieldRect(Rect.X, Rect.Y, Rect.Width, Rect.Height);
     }
     changed_.Clear();
+    ShowGameRuns(Timer1.Enabled());
 }
 
 } // namespace web

@@ -6,12 +6,13 @@
 #include "web/changed_rects.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace web {
 
 // The page's window: the field on its canvas, the clock, and the duel they drive. After each
-// key and each tick it puts what changed on the canvas, and only that.
+// key and each call of the timer it puts what changed on the canvas, and only that.
 class TForm1 {
 public:
     TForm1();
@@ -28,7 +29,8 @@ public:
     void FormCreate();
     // A key went down; true if it is one of the game's own keys.
     bool FormKeyDown(std::string_view Code);
-    void Timer1Timer();
+    // A call of the page's timer, owing Due ticks (more than one when the page was hidden).
+    void Timer1Timer(std::int32_t Due = 1);
     void ShowTitle();
 
 private:

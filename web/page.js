@@ -1,66 +1,276 @@
-// The page around the module: lays the window's client area out at a whole number of device
-// pixels per field pixel, puts the field's changed rectangles on the canvas, and hands every
-// key that goes down in the page to the game.
+// The page around the module: lays the window's client area out at the largest whole number
+// of device pixels per field pixel that fits, with the players' touch controls at their ends
+// of the screen; puts the field's changed rectangles on the canvas; hands every key and every
+// touch on a control to the game; keeps the screen awake while a game runs; and shows the
+// platform's error box. Runs before the module, so that a module that fails says so.
+document.documentElement.className = "Scripted";
+
+var Module = {
+    onAbort: function () {
+        zorveniPage.failed();
+    }
+};
+
 var zorveniPage = (function () {
     "use strict";
-    var box = document.getElementById("Form1");
-    var canvas = document.getElementById("Image1");
-    var context = canvas.getContext("2d");
+    var Gap = 8; // CSS pixels between the controls and the screen's edges
+    var MenuColumn = 40; // kept free beside the field in portrait for the start and speed buttons
+    var CellLeast = 40, CellMost = 72; // a pad's button, a third of the pad
+    var ButtonLeast = 28, ButtonMost = 56;
+
     var facts = null;
     var field = null;
+    var context = null;
+    var page = {};
+    var touchShown = false;
+    var running = false;
+    var wakeLock = null;
+    var askingForLock = false;
 
-    // The whole factor nearest the screen's scale (1.5 gives 2, 1.25 gives 1), so each field
-    // pixel is a hard-edged square of device pixels; lengths in CSS pixels follow from it.
+    function failed() {
+        document.documentElement.classList.add("Failed");
+    }
+    // The module's script failing before the game could start.
+    addEventListener("error", function () {
+        if (facts === null) {
+            failed();
+        }
+    });
+
+    function clamp(value, least, most) {
+        return Math.max(least, Math.min(most, value));
+    }
+
+    function place(element, x, y, width, height) {
+        element.style.left = x + "px";
+        element.style.top = y + "px";
+        element.style.width = width + "px";
+        element.style.height = height + "px";
+    }
+
+    // Red's pad at the top edge and green's at the bottom; start, faster and slower beside the
+    // field, away from both pads (in landscape: start at the bottom of red's column, faster and
+    // slower at the top of green's).
+    function placeControls(portrait, width, height, left, top, boxWidth, boxHeight) {
+        var cell, button, pad;
+        var right = left + boxWidth;
+        if (portrait) {
+            cell = clamp(Math.floor(Math.min(top - 2 * Gap, width - 2 * Gap) / 3), 24, CellMost);
+            pad = 3 * cell;
+            place(page.redPad, (width - pad) / 2, Gap, pad, pad);
+            place(page.greenPad, (width - pad) / 2, height - Gap - pad, pad, pad);
+            button = clamp(Math.min(left - 4, ButtonMost), ButtonLeast, ButtonMost);
+            var middle = top + boxHeight / 2;
+            place(page.start, (left - button) / 2, middle - button / 2, button, button);
+            place(page.faster, right + (left - button) / 2, middle - button - 4, button, button);
+            place(page.slower, right + (left - button) / 2, middle + 4, button, button);
+        } else {
+            cell = clamp(Math.floor(Math.min(left - 2 * Gap, (height - 2 * Gap) / 2) / 3), 24,
+                         CellMost);
+            pad = 3 * cell;
+            place(page.redPad, (left - pad) / 2, Gap, pad, pad);
+            place(page.greenPad, right + (left - pad) / 2, height - Gap - pad, pad, pad);
+            button = clamp(Math.min(left - 2 * Gap, ButtonMost), ButtonLeast, ButtonMost);
+            place(page.start, (left - button) / 2, height - Gap - button, button, button);
+            place(page.faster, right + (left - button) / 2, Gap, button, button);
+            place(page.slower, right + (left - button) / 2, Gap + button + Gap, button, button);
+        }
+        page.redPad.style.fontSize = page.greenPad.style.fontSize = Math.round(cell * 0.45) + "px";
+    }
+
+    // The largest whole factor of device pixels per field pixel that fits beside the
+    // controls, so each field pixel is a hard-edged square; the box centred on a whole device
+    // pixel. Lengths in CSS pixels follow from it.
     function layOut() {
         var ratio = window.devicePixelRatio || 1;
-        var factor = Math.max(1, Math.round(ratio));
-        function length(pixels) {
-            return pixels * factor / ratio + "px";
+        var width = document.documentElement.clientWidth;
+        var height = document.documentElement.clientHeight;
+        var portrait = height >= width;
+        var spareWidth = 0, spareHeight = 0;
+        if (touchShown) {
+            if (portrait) {
+                spareWidth = 2 * MenuColumn;
+                spareHeight = 2 * 3 * CellLeast;
+            } else {
+                spareWidth = 2 * 3 * CellLeast;
+            }
         }
-        box.style.width = length(facts.clientWidth);
-        box.style.height = length(facts.clientHeight);
-        canvas.style.left = canvas.style.top = length(facts.margin);
-        canvas.style.width = canvas.style.height = length(facts.fieldSize);
+        var factor = Math.max(1, Math.floor(Math.min(
+            (width - spareWidth) * ratio / facts.clientWidth,
+            (height - spareHeight) * ratio / facts.clientHeight)));
+        function css(devicePixels) {
+            return devicePixels / ratio;
+        }
+        var boxWidth = css(facts.clientWidth * factor);
+        var boxHeight = css(facts.clientHeight * factor);
+        var left = css(Math.max(0, Math.floor((width * ratio - facts.clientWidth * factor) / 2)));
+        var top = css(Math.max(0, Math.floor((height * ratio - facts.clientHeight * factor) / 2)));
+        place(page.box, left, top, boxWidth, boxHeight);
+        var margin = css(facts.margin * factor);
+        var size = css(facts.fieldSize * factor);
+        place(page.canvas, margin, margin, size, size);
+        if (touchShown) {
+            placeControls(portrait, width, height, left, top, boxWidth, boxHeight);
+        }
         // Zooming, or moving the window to another screen, changes the scale.
         matchMedia("(resolution: " + ratio + "dppx)")
             .addEventListener("change", layOut, {once: true});
     }
 
-    function keyDown(event) {
-        var code = event.code;
+    function showTouchControls() {
+        touchShown = true;
+        [page.redPad, page.greenPad, page.start, page.faster, page.slower].forEach(
+            function (element) { element.hidden = false; });
+        layOut();
+    }
+
+    // One press of the key with this KeyboardEvent.code; true if it is one of the game's own.
+    function press(code) {
         var bytes = Math.min(code.length, facts.keyCodeBytes);
         for (var i = 0; i < bytes; ++i) {
             HEAPU8[facts.keyCode + i] = code.charCodeAt(i) & 0x7f;
         }
-        var own = _zorveni_key_down(facts.form, bytes);
+        return _zorveni_key_down(facts.form, bytes) !== 0;
+    }
+
+    function focusField() {
+        page.canvas.focus({preventScroll: true});
+    }
+
+    function closeErrorBox() {
+        page.errorBox.hidden = true;
+        focusField();
+    }
+
+    function keyDown(event) {
+        var shortcut = event.ctrlKey || event.metaKey;
+        var functionKey = /^F\d+$/.test(event.key);
+        if (!page.errorBox.hidden) {
+            // The box is modal: its keys close it, the game gets none.
+            if (!shortcut && !event.altKey && !functionKey) {
+                event.preventDefault();
+                if (event.key === "Enter" || event.key === " " || event.key === "Escape") {
+                    closeErrorBox();
+                }
+            }
+            return;
+        }
+        var code = event.code;
+        // The keypad's 8, 4, 6 and 2 with Num Lock off are the arrows, as in the desktop
+        // windows; with Num Lock on they are digits, and no key of the game.
+        if (/^Numpad[2468]$/.test(code) && /^Arrow/.test(event.key)) {
+            code = event.key;
+        }
+        var own = press(code);
         // The game's keys must not scroll the page or go back in its history. With Ctrl or
         // Meta held they are the browser's shortcuts too (Ctrl+W), and those stay the browser's.
-        if (own && !event.ctrlKey && !event.metaKey) {
+        // Tab would take the focus away, and / and ' open some browsers' quick find.
+        var takesFocus = !event.altKey && (code === "Tab" || event.key === "/" ||
+                                           event.key === "'");
+        if ((own || takesFocus) && !shortcut) {
             event.preventDefault();
         }
     }
 
-    function focusField() {
-        canvas.focus({preventScroll: true});
+    // A touch, or a click, on a control is one press of its key; a touch in one player's pad
+    // is that player's alone, whatever other fingers do. The first touch shows the controls.
+    function pointerDown(event) {
+        if (event.pointerType === "touch" && !touchShown) {
+            showTouchControls();
+        }
+        var control = event.target.closest ? event.target.closest("[data-code]") : null;
+        if (control !== null && page.errorBox.hidden && !control.hidden) {
+            event.preventDefault();
+            press(control.dataset.code);
+        }
+        if (page.errorBox.hidden) {
+            focusField();
+        }
+    }
+
+    // A click anywhere gives the field the keyboard back, and no click takes it away.
+    function mouseDown(event) {
+        if (page.errorBox.hidden) {
+            event.preventDefault();
+            focusField();
+        }
+    }
+
+    // The Screen Wake Lock where the browser has it: held while a game runs and the page is
+    // shown; asked for again when a hidden page with a game running is shown again.
+    function keepAwake() {
+        if (!navigator.wakeLock) {
+            return;
+        }
+        var wanted = running && document.visibilityState === "visible";
+        if (wanted && wakeLock === null && !askingForLock) {
+            askingForLock = true;
+            navigator.wakeLock.request("screen").then(function (lock) {
+                askingForLock = false;
+                wakeLock = lock;
+                lock.addEventListener("release", function () {
+                    if (wakeLock === lock) {
+                        wakeLock = null;
+                    }
+                });
+                keepAwake(); // the game may have ended meanwhile
+            }, function () {
+                askingForLock = false; // refused: the screen may sleep, nothing else changes
+            });
+        } else if (!wanted && wakeLock !== null) {
+            var lock = wakeLock;
+            wakeLock = null;
+            lock.release();
+        }
     }
 
     return {
+        failed: failed,
         attach: function (pageFacts) {
             facts = pageFacts;
-            document.title = facts.caption;
-            canvas.width = canvas.height = facts.fieldSize;
+            ["box:Form1", "canvas:Image1", "redPad:RedPad", "greenPad:GreenPad",
+             "start:StartButton", "faster:FasterButton", "slower:SlowerButton",
+             "errorBox:ErrorBox", "errorCaption:ErrorCaption", "errorText:ErrorText",
+             "errorOk:ErrorOk"].forEach(
+                function (pair) {
+                    var names = pair.split(":");
+                    page[names[0]] = document.getElementById(names[1]);
+                });
+            context = page.canvas.getContext("2d");
+            page.canvas.width = page.canvas.height = facts.fieldSize;
             // The field's pixels in the module's memory, seen by the canvas without a copy.
             field = new ImageData(
                 new Uint8ClampedArray(HEAPU8.buffer, facts.pixels,
                                       facts.fieldSize * facts.fieldSize * 4),
                 facts.fieldSize, facts.fieldSize);
-            layOut();
+            if (matchMedia("(any-pointer: coarse)").matches) {
+                showTouchControls();
+            } else {
+                layOut();
+            }
+            addEventListener("resize", layOut);
             addEventListener("keydown", keyDown);
-            box.addEventListener("click", focusField);
+            addEventListener("pointerdown", pointerDown);
+            addEventListener("mousedown", mouseDown);
+            addEventListener("contextmenu", function (event) { event.preventDefault(); });
+            document.addEventListener("visibilitychange", keepAwake);
+            page.errorOk.addEventListener("click", closeErrorBox);
             focusField();
         },
         put: function (x, y, width, height) {
             context.putImageData(field, 0, 0, x, y, width, height);
+        },
+        gameRuns: function (runs) {
+            if (runs !== running) {
+                running = runs;
+                keepAwake();
+            }
+        },
+        errorBox: function (caption, message) {
+            page.errorCaption.textContent = caption;
+            page.errorText.textContent = message;
+            page.errorBox.hidden = false;
+            page.errorOk.focus({preventScroll: true});
         }
     };
 })();

@@ -11,12 +11,11 @@ namespace {
 // clang-format off
 EM_JS(void, zorveni_attach_page,
       (web::TForm1* Form, const std::uint32_t* Pixels, char* KeyCode, int KeyCodeBytes,
-       int FieldSize, int ClientWidth, int ClientHeight, int Margin, const char* Caption,
-       int CaptionBytes), {
+       int FieldSize, int ClientWidth, int ClientHeight, int Margin), {
     zorveniPage.attach({
         form: Form, pixels: Pixels, keyCode: KeyCode, keyCodeBytes: KeyCodeBytes,
         fieldSize: FieldSize, clientWidth: ClientWidth, clientHeight: ClientHeight,
-        margin: Margin, caption: UTF8ToString(Caption, CaptionBytes)
+        margin: Margin
     });
 });
 
@@ -24,9 +23,13 @@ EM_JS(void, zorveni_put_field_rect, (int X, int Y, int Width, int Height), {
     zorveniPage.put(X, Y, Width, Height);
 });
 
-// An alert shows no title of the page's choosing: the caption goes unshown.
-EM_JS(void, zorveni_error_box, (const char* Message, int Bytes), {
-    alert(UTF8ToString(Message, Bytes));
+EM_JS(void, zorveni_error_box,
+      (const char* Caption, int CaptionBytes, const char* Message, int MessageBytes), {
+    zorveniPage.errorBox(UTF8ToString(Caption, CaptionBytes), UTF8ToString(Message, MessageBytes));
+});
+
+EM_JS(void, zorveni_game_runs, (int Runs), {
+    zorveniPage.gameRuns(Runs !== 0);
 });
 // clang-format on
 
@@ -39,8 +42,7 @@ void AttachPage(TForm1& Form)
     zorveni_attach_page(&Form, Form.Image1.Pixels(), Form.KeyCode.data(),
                         static_cast<int>(Form.KeyCode.size()), duel::FieldSize,
                         program::StoredClientWidth, program::StoredClientHeight,
-                        program::ImageMargin, program::Caption.data(),
-                        static_cast<int>(program::Caption.size()));
+                        program::ImageMargin);
 }
 
 void PutFieldRect(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height)
@@ -48,9 +50,15 @@ void PutFieldRect(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32
     zorveni_put_field_rect(X, Y, Width, Height);
 }
 
-void ShowErrorBox(std::string_view /*Caption*/, std::string_view Message)
+void ShowErrorBox(std::string_view Caption, std::string_view Message)
 {
-    zorveni_error_box(Message.data(), static_cast<int>(Message.size()));
+    zorveni_error_box(Caption.data(), static_cast<int>(Caption.size()), Message.data(),
+                      static_cast<int>(Message.size()));
+}
+
+void ShowGameRuns(bool Runs)
+{
+    zorveni_game_runs(Runs ? 1 : 0);
 }
 
 } // namespace web

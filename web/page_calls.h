@@ -9,11 +9,13 @@ namespace web {
 class TForm1;
 
 // Hands the page the form it drives: where the field's pixels are, where to write a key's
-// code, and the window's facts to lay itself out by.
+// code, and the window's sizes to lay itself out by.
 void AttachPage(TForm1& Form);
 // Puts a rectangle of the field's pixels on the canvas, and only that.
 void PutFieldRect(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height);
-// The platform's error box: Message under the title Caption, with OK.
+// The platform's error box: in the page, Message under the title Caption, with OK.
 void ShowErrorBox(std::string_view Caption, std::string_view Message);
+// Whether a game runs, for the page to keep the screen awake while one does.
+void ShowGameRuns(bool Runs);
 
 } // namespace web

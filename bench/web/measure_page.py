@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Measures the web page in headless Chromium: its size; the time from opening the file to the
-first paint of its field; and the browser's CPU while games run at the fastest pace, against a
-bare page that puts two canvas pixels every 16 ms, both browsers side by side in one run.
+first paint of its field; and the browser's CPU while games run at the fastest pace with the
+touch controls shown, against a bare page that puts two canvas pixels every 16 ms, both
+browsers side by side in one run.
 
 Usage: /usr/bin/python3 bench/web/measure_page.py build/web/zorveni.html [--loads N] [--seconds S]
 """
@@ -81,6 +82,12 @@ def cpu_side_by_side(game_path, seconds):
         game, bare = Running(game_browser, game_path), Running(bare_browser, BARE_PAGE)
         for subject in (game, bare):
             subject.start()
+        # The first touch shows the players' controls; they stay on the page from then on.
+        for b in (game_browser, bare_browser):
+            b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+            b.tap((2, 2))
+        if game_browser.js("return document.getElementById('RedPad').hidden"):
+            raise Failure("the touch controls did not show")
         time.sleep(2)  # past the pages' start-up
         game_base, bare_base = game.used(), bare.used()
         started = time.monotonic()
@@ -107,11 +114,12 @@ def main():
         raise Failure("no page at %s" % args.page)
 
     size = os.path.getsize(args.page)
-    log("page size: %d bytes (%.1f KB)" % (size, size / 1024))
+    log("page size: %d bytes (%.1f KB; goal <= 150 KB)" % (size, size / 1024))
 
     (put, paint), (bare_put, bare_paint) = first_paint([args.page, BARE_PAGE], args.loads)
     log("opening to first paint of the field, median of %d: field put at %.1f ms, painted at "
-        "%.1f ms; the bare page %.1f and %.1f ms" % (args.loads, put, paint, bare_put, bare_paint))
+        "%.1f ms; the bare page %.1f and %.1f ms; ratio of the paints %.2f (goal <= 1.15)"
+        % (args.loads, put, paint, bare_put, bare_paint, paint / bare_paint))
 
     wall, games, ticks, game_cpu, bare_cpu = cpu_side_by_side(args.page, args.seconds)
     log("CPU over %.1f s with %d games at the fastest pace (the last made %d ticks in 1.5 s): "

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the web page in headless Chromium: its size, the time from opening the file to the
-# first paint of its field, and the browser's CPU while games run at the fastest pace against
-# a bare page that puts two canvas pixels every 16 ms (bench/web/bare_page.html), side by side.
+# first paint of its field, and the browser's CPU while games run at the fastest pace (touch
+# controls shown) against a bare page that puts two canvas pixels every 16 ms
+# (bench/web/bare_page.html), side by side.
 # Builds the web preset first.
 #
 # Usage: bench/web/run-web-bench.sh [--loads N] [--seconds N]

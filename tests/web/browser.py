@@ -56,9 +56,20 @@ KEYS = {
     "Tab": ("Tab", "Tab", 9, None),
     "Next": ("PageDown", "PageDown", 34, None),
     "End": ("End", "End", 35, None),
+    "slash": ("Slash", "/", 191, "/"),
+    "apostrophe": ("Quote", "'", 222, "'"),
+    "KP_Divide": ("NumpadDivide", "/", 111, "/"),
+    "F6": ("F6", "F6", 117, None),
+    # The keypad with Num Lock off: the arrows' keys and virtual-key codes on the digits' places.
+    "KP_Up": ("Numpad8", "ArrowUp", 38, None),
+    "KP_Left": ("Numpad4", "ArrowLeft", 37, None),
+    "KP_Right": ("Numpad6", "ArrowRight", 39, None),
+    "KP_Down": ("Numpad2", "ArrowDown", 40, None),
+    "KP_8": ("Numpad8", "8", 104, "8"),  # Num Lock on
 }
-NUMPAD = {"NumpadAdd", "NumpadSubtract"}
-ALT, CTRL = 1, 2  # CDP modifier bits
+NUMPAD = {"NumpadAdd", "NumpadSubtract", "NumpadDivide", "Numpad8", "Numpad4", "Numpad6",
+          "Numpad2"}
+ALT, CTRL, SHIFT = 1, 2, 8  # CDP modifier bits
 COMMAND_TIMEOUT = 120  # seconds any one call to the driver may take
 
 
@@ -154,7 +165,7 @@ class Browser(Owned):
         code, key, virtual_key, text = KEYS[name]
         event = {"code": code, "key": key, "windowsVirtualKeyCode": virtual_key,
                  "modifiers": modifiers, "location": 3 if code in NUMPAD else 0}
-        # With Ctrl or Alt held a key types nothing.
+        # With Ctrl or Alt held a key types nothing; with Shift the text is as given.
         typed = dict(event, text=text) if text and not modifiers & (ALT | CTRL) else event
         self.cdp("Input.dispatchKeyEvent", dict(typed, type="keyDown"))
         for _ in range(repeats):
@@ -164,6 +175,20 @@ class Browser(Owned):
     def keys(self, *names, modifiers=0):
         for name in names:
             self.key(name, modifiers)
+
+    def touch(self, kind, points):
+        """One touch event (touchStart, touchMove, touchEnd) with fingers [(id, x, y), ...]
+        in CSS pixels: several fingers at once in one event."""
+        self.cdp("Input.dispatchTouchEvent", {
+            "type": kind,
+            "touchPoints": [{"id": i, "x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1}
+                            for i, x, y in points]})
+
+    def tap(self, *points):
+        """Fingers [(x, y), ...] down together and up together."""
+        fingers = [(i, x, y) for i, (x, y) in enumerate(points)]
+        self.touch("touchStart", fingers)
+        self.touch("touchEnd", [])
 
     def click(self, x, y):
         for kind in ("mousePressed", "mouseReleased"):
@@ -185,6 +210,12 @@ class Browser(Owned):
     def pause_time(self):
         """From here on the page's timers run only on advance(): no tick comes by itself."""
         self.cdp("Emulation.setVirtualTimePolicy", {"policy": "pause"})
+
+    def hold_time(self):
+        """As pause_time, for pages played by touch: a touch waits for the page's next frame,
+        which a clock paused outright never gives; one that has spent a budget of no time
+        does."""
+        self.cdp("Emulation.setVirtualTimePolicy", {"policy": "advance", "budget": 0})
 
     def advance(self, milliseconds, timeout=60):
         """Lets milliseconds of the page's time pass, running every timer due in them. The

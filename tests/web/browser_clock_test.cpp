@@ -1,7 +1,10 @@
-// What the page's clock adds to the contract: the browser timer's period.
+// What the page's clock adds to the contract: the browser timer's period, and the ticks each
+// call of the browser's timer owes by the page's clock.
 #include "web/browser_clock.h"
 
 #include <cstdint>
+#include <emscripten.h>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +35,45 @@ TEST(BrowserClock, TimerRunsNoFasterThanAFrame)
         EXPECT_EQ(After.Interval(), Case.Interval);
         EXPECT_EQ(After.TimerPeriod(), Case.Period);
     }
+}
+
+struct CallCase {
+    double Late; // ms after the tick before it was due
+    std::int32_t Due;
+};
+
+// Calls of a 16 ms timer, each this long after the tick before it was due: on time, a little
+// early or late (up to a millisecond early counts as on time, the page's clock being
+// coarse), and as seldom as a hidden tab's (once a second, once a minute).
+constexpr CallCase Calls[] = {
+    {16.2, 1}, {15.6, 1}, {15.2, 1}, {30.8, 1}, {31.4, 2}, {1000.3, 62}, {60000.3, 3750}, {16.2, 1},
+};
+
+TEST(BrowserClock, EachTimerCallOwesTheWholePeriodsSinceTheLastTick)
+{
+    web::BrowserClock Clock;
+    Clock.SetInterval(16);
+    Clock.SetEnabled(true);
+    // The period started a few microseconds before this, at most.
+    double Due = emscripten_get_now();
+    for (const CallCase& Call : Calls) {
+        SCOPED_TRACE(Call.Late);
+        const double Now = Due + Call.Late;
+        EXPECT_EQ(Clock.TakeDueTicks(Now), Call.Due);
+        // The next call is measured from when this call's last tick was due, not from Now.
+        Due += 16.0 * Call.Due;
+    }
+}
+
+TEST(BrowserClock, ANewPeriodCountsFromWhenItStarted)
+{
+    web::BrowserClock Clock;
+    Clock.SetEnabled(true);
+    EXPECT_EQ(Clock.TakeDueTicks(emscripten_get_now() + 10000.5), 625);
+    // Re-armed: counted afresh from now, not from the 625th tick, due 10 s from now.
+    Clock.SetInterval(64);
+    EXPECT_EQ(Clock.TakeDueTicks(emscripten_get_now() + 200.5), 3);
+    EXPECT_EQ(Clock.TakeDueTicks(emscripten_get_now() + 1e18), std::numeric_limits<std::int32_t>::max());
 }
 
 } // namespace

@@ -8,7 +8,8 @@ from facts import fact
 from field import SIZE, Field
 from xsession import Session
 
-# The window's client area, the box the page shows at its top-left corner (CSS pixels).
+# The window's client area, the box the page shows centred in its window (CSS pixels at a
+# factor of 1).
 CLIENT_WIDTH, CLIENT_HEIGHT = fact("StoredClientWidth"), fact("StoredClientHeight")
 
 # Runs before the page's own scripts: keeps every dirty rectangle the page puts on a canvas.
@@ -31,14 +32,46 @@ class GamePage:
         self.browser.open(self.path, before_load=RECORD_PUTS)
         self.browser.wait_until("the page's field", "window.zorveniPuts.length > 0")
 
+    def box(self):
+        """The window's box on the page: [x, y, width, height] in CSS pixels."""
+        return self.browser.js("""const r = document.getElementById('Form1').getBoundingClientRect();
+            return [r.x, r.y, r.width, r.height]""")
+
+    def capture_box(self):
+        """The window's box as the page shows it now: (width, height, RGB bytes)."""
+        x, y, _, _ = self.box()
+        return self.browser.screenshot(x, y, CLIENT_WIDTH, CLIENT_HEIGHT)
+
     def capture(self):
         """The field as the page shows it now, at one device pixel a CSS pixel. Needs a new
         frame: not while the page's time stands still."""
-        width, height, raster = self.browser.screenshot(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT)
+        width, height, raster = self.capture_box()
         if (width, height) != (CLIENT_WIDTH, CLIENT_HEIGHT):
             raise Failure("screenshot of %dx%d device pixels for the %dx%d box: is the scale 1?"
                           % (width, height, CLIENT_WIDTH, CLIENT_HEIGHT))
         return Field(width, height, raster)
+
+    def shown_at(self, ratio, factor):
+        """The window's box as shown at a screen's scale, each of its pixels checked to be a
+        hard-edged factor-by-factor block of device pixels of one colour: as a field."""
+        x, y, _, _ = self.box()
+        width, height, raster = self.browser.screenshot(
+            x, y, CLIENT_WIDTH * factor / ratio, CLIENT_HEIGHT * factor / ratio)
+        if (width, height) != (CLIENT_WIDTH * factor, CLIENT_HEIGHT * factor):
+            raise Failure("the box at scale %s is %dx%d device pixels, not %d times %dx%d"
+                          % (ratio, width, height, factor, CLIENT_WIDTH, CLIENT_HEIGHT))
+        samples = bytearray()
+        for row in range(CLIENT_HEIGHT):
+            for column in range(CLIENT_WIDTH):
+                first = ((row * factor) * width + column * factor) * 3
+                colour = raster[first:first + 3]
+                samples += colour
+                for dy in range(factor):
+                    at = ((row * factor + dy) * width + column * factor) * 3
+                    if raster[at:at + 3 * factor] != colour * factor:
+                        raise Failure("at scale %s the pixel (%d, %d) is not a %dx%d block"
+                                      % (ratio, column, row, factor, factor))
+        return Field(CLIENT_WIDTH, CLIENT_HEIGHT, bytes(samples))
 
     def canvas(self):
         """The field as the page's canvas holds it. Unlike a screenshot this needs no new

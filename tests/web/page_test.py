@@ -4,20 +4,26 @@ carry physical key codes.
 
 Usage: /usr/bin/python3 page_test.py build/web/zorveni.html [path/to/zorveni.ico]
 
-The page first as it opens (title, layout, focus, icon, no requests), the keys it keeps from
-the browser and those it leaves; then games on the page's virtual time, so that every tick is
-counted: the two start pixels, both players' routes under a US and a Russian layout and with
-Alt held, the pace each speed key gives, a head-on end, and only changed rectangles put on the
-canvas. Last, the page at other screen scales. Exits 0 on success, 1 on a failed check.
+The page first as it opens (title, layout, focus, icon, no requests, its Content-Security-
+Policy), the keys it keeps from the browser and those it leaves; then games on the page's
+virtual time, so that every tick is counted: the two start pixels, both players' routes under
+a US and a Russian layout, with Alt held and on the keypad's arrows, the pace each speed key
+gives, a head-on end, and only changed rectangles put on the canvas; the same end on a hidden
+page whose timer is called once a second; the screen kept awake while a game runs; a refused
+timer's error box. Last, the page at other screen scales, and the page without its module or
+without JavaScript. Exits 0 on success, 1 on a failed check.
 """
 
 import base64
+import hashlib
 import json
+import re
 import sys
+import time
 
-from browser import ALT, CTRL, Browser, Failure, file_url, log
+from browser import ALT, CTRL, SHIFT, Browser, Failure, file_url, log
 from facts import fact
-from field import GREEN, GREEN_START, OFFSET, PROMPT_BOX, RED, RED_START, SIZE, Field, inside
+from field import GREEN, GREEN_START, OFFSET, PROMPT_BOX, RED, RED_START, SIZE, inside
 from game_checks import PRESSES_TO_SLOWEST, check_title, describe_painted, has_result, trails
 from game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
 from play_test import GREEN_KEYS, RED_KEYS
@@ -36,15 +42,59 @@ def expect(what, got, wanted):
         raise Failure("%s: got %r, expected %r" % (what, got, wanted))
 
 
+# Runs before the page's own scripts. The browser's timers as a hidden tab has them, called at
+# most once every window.timerPace ms, or refused (0) while window.refuseTimers is set; the
+# Screen Wake Lock, recorded; the page's visibility, settable; and every breach of the page's
+# policy, kept.
+FAKES = """
+window.timerPace = 0;
+window.refuseTimers = false;
+const browserSetInterval = window.setInterval;
+window.setInterval = function (call, period) {
+    if (window.refuseTimers) { return 0; }
+    let last = performance.now();
+    return browserSetInterval(function () {
+        if (window.timerPace) {
+            if (performance.now() - last < window.timerPace) { return; }
+            last = performance.now();
+        }
+        call();
+    }, period);
+};
+window.wakeLog = [];
+Object.defineProperty(navigator, 'wakeLock', {value: {request: function (kind) {
+    wakeLog.push('request ' + kind);
+    const lock = new EventTarget();
+    lock.release = function () { wakeLog.push('release'); return Promise.resolve(); };
+    return Promise.resolve(lock);
+}}});
+window.pageHidden = false;
+Object.defineProperty(document, 'visibilityState',
+                      {get: function () { return pageHidden ? 'hidden' : 'visible'; }});
+window.violations = [];
+document.addEventListener('securitypolicyviolation',
+                          e => violations.push(e.effectiveDirective + ' ' + e.blockedURI));
+"""
+
+
+def expect_box(b, page):
+    """The window's box centred in the page's window at a factor of 1, the field in it."""
+    width, height = b.js("return [document.documentElement.clientWidth, "
+                         "document.documentElement.clientHeight]")
+    left, top = (width - CLIENT_WIDTH) // 2, (height - CLIENT_HEIGHT) // 2
+    expect("window box", page.box(), [left, top, CLIENT_WIDTH, CLIENT_HEIGHT])
+    r = b.js("return document.getElementById('Image1').getBoundingClientRect()")
+    expect("field", [r["x"], r["y"], r["width"], r["height"]],
+           [left + OFFSET, top + OFFSET, SIZE, SIZE])
+    return left, top
+
+
 # --- the page as it opens ------------------------------------------------------------------
 
 def opened(b, page, icon_path):
     expect("page title", b.js("return document.title"), fact("Caption"))
-    rects = b.js("""return ['Form1', 'Image1'].map(id => {
-        const r = document.getElementById(id).getBoundingClientRect();
-        return [r.x, r.y, r.width, r.height]; })""")
-    expect("window box", rects[0], [0, 0, CLIENT_WIDTH, CLIENT_HEIGHT])
-    expect("field", rects[1], [OFFSET, OFFSET, SIZE, SIZE])
+    expect("page title", b.js("return document.title"), "Зорвени")
+    left, top = expect_box(b, page)
     expect("focused element", b.js("return document.activeElement.id"), "Image1")
 
     field = page.capture()
@@ -53,7 +103,7 @@ def opened(b, page, icon_path):
     face = b.js("""const probe = document.createElement('div');
         probe.style.background = 'ButtonFace'; document.body.append(probe);
         const colour = getComputedStyle(probe).backgroundColor; probe.remove(); return colour""")
-    width, height, raster = b.screenshot(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT)
+    width, height, raster = page.capture_box()
     corners = {tuple(raster[(y * width + x) * 3:(y * width + x) * 3 + 3])
                for x, y in ((0, 0), (width - 1, 0), (0, height - 1), (width - 1, height - 1),
                             (OFFSET - 1, OFFSET - 1), (OFFSET + SIZE, OFFSET + SIZE))}
@@ -66,7 +116,45 @@ def opened(b, page, icon_path):
     if icon_path:
         with open(icon_path, "rb") as f:
             expect("the page's icon, byte for byte", base64.b64decode(href[len(prefix):]), f.read())
-    log("opens as the window: title, box, field at (8, 8), focus, icon, title screen")
+    log("opens as the window, centred: title, box, field at (8, 8), focus, icon, title screen")
+
+
+def policy(b, page_path):
+    """The page's Content-Security-Policy lets in its own two scripts and its style by their
+    hashes, and its module's wasm, and nothing else: no other script, eval, or request."""
+    with open(page_path, encoding="utf-8") as f:
+        markup = f.read()
+    found = re.search(r'<meta http-equiv="Content-Security-Policy" content="([^"]*)">', markup)
+    if not found:
+        raise Failure("no Content-Security-Policy in the page's markup")
+
+    def digest(text):
+        return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode()).digest()).decode()
+    scripts = re.findall(r"<script>(.*?)</script>", markup, re.S)
+    styles = re.findall(r"<style>(.*?)</style>", markup, re.S)
+    expect("inline scripts and styles", (len(scripts), len(styles)), (2, 1))
+    expect("the policy", found.group(1),
+           "default-src 'none'; script-src %s %s 'wasm-unsafe-eval'; style-src %s; "
+           "img-src data:; base-uri 'none'; form-action 'none'"
+           % (digest(scripts[0]), digest(scripts[1]), digest(styles[0])))
+    expect("breaches of the policy while the page opened", b.js("return violations"), [])
+    # What the policy keeps out: a script the page did not bring, eval, an inline handler,
+    # any request.
+    b.js("""const script = document.createElement('script');
+        script.textContent = 'window.injected = 1'; document.head.append(script);
+        setTimeout('window.evaluated = 1', 0);
+        document.body.setAttribute('onclick', 'window.handled = 1'); document.body.click();
+        document.body.removeAttribute('onclick');
+        fetch('data:,x').catch(() => {});
+        new Image().src = 'http://127.0.0.1:9/x.png';""")
+    b.wait_until("the policy's reports", "violations.length >= 5", timeout=10)
+    expect("what ran of what the page did not bring",
+           b.js("return [window.injected, window.evaluated, window.handled]"), [None] * 3)
+    expect("what the policy refused", sorted(b.js("return violations")),
+           ["connect-src data", "img-src http://127.0.0.1:9/x.png", "script-src eval",
+            "script-src-attr inline", "script-src-elem inline"])
+    b.js("violations.length = 0")
+    log("the policy lets in exactly the page's own scripts, style and wasm")
 
 
 def no_requests(b, page_path):
@@ -87,9 +175,10 @@ def no_requests(b, page_path):
     log("no request but the page's own file (%d in all)" % len(since))
 
 
-def focus(b):
-    # A click anywhere in the window's box gives the field the keyboard again.
-    for x, y in ((300, 310), (150, 150)):
+def focus(b, page):
+    # A click anywhere in the window's box, or beside it, gives the field the keyboard again.
+    left, top, _, _ = page.box()
+    for x, y in ((left + 300, top + 310), (left + 150, top + 150), (5, 5)):
         b.js("document.activeElement.blur()")
         expect("focus after blur", b.js("return document.activeElement.id"), "")
         b.click(x, y)
@@ -99,7 +188,9 @@ def focus(b):
 
 
 def keys_and_scrolling(b):
-    """The game's own keys never scroll or leave the page; every other key is the browser's."""
+    """The game's own keys never scroll or leave the page, nor do the keys that would take
+    the focus (Tab) or open a quick find (/ and '); every other key is the browser's, and
+    still nothing scrolls."""
     b.js("""window.keptKeys = [];
         addEventListener('keydown', e => keptKeys.push([e.code, e.defaultPrevented]));""")
     # A window smaller than the box, so that the page can scroll.
@@ -115,17 +206,29 @@ def keys_and_scrolling(b):
     if not all(prevented for _, prevented in kept) or len(kept) != 3 * len(own) + 2:
         raise Failure("the page let some of the game's keys through: %s" % kept)
 
-    others = [("q", 0), ("Tab", 0), ("Return", 0), ("plus", 0), ("minus", 0), ("a", CTRL),
-              ("Next", 0)]
+    focus_takers = [("Tab", 0), ("Tab", SHIFT), ("slash", 0), ("apostrophe", 0),
+                    ("KP_Divide", 0)]
+    for name, modifiers in focus_takers:
+        b.key(name, modifiers=modifiers)
+        expect("focus after %s" % name, b.js("return document.activeElement.id"), "Image1")
+    kept = b.js("return keptKeys.splice(0)")
+    if not all(prevented for _, prevented in kept) or len(kept) != len(focus_takers):
+        raise Failure("the page let keys take the focus or open a find: %s" % kept)
+
+    others = [("q", 0), ("Return", 0), ("plus", 0), ("minus", 0), ("a", CTRL), ("Next", 0),
+              ("End", 0), ("Tab", CTRL), ("slash", ALT), ("F6", 0), ("KP_8", 0)]
     for name, modifiers in others:
         b.key(name, modifiers=modifiers)
     kept = b.js("return keptKeys.splice(0)")
     if any(prevented for _, prevented in kept) or len(kept) != len(others):
         raise Failure("the page kept keys that are the browser's: %s" % kept)
-    # Page Down, the browser's, does scroll: the page could have scrolled above.
-    b.wait_until("Page Down to scroll the page", "scrollY > 0", timeout=10)
+    # Page Down and End are the browser's, and still the page does not scroll.
+    time.sleep(0.5)  # what a scroll would take to show
+    expect("scroll position after Page Down and End",
+           b.js("return [scrollX, scrollY, document.scrollingElement.scrollTop]"), [0, 0, 0])
     b.cdp("Emulation.clearDeviceMetricsOverride")
-    log("the game's keys kept from the browser, nothing scrolled; other keys left to it")
+    log("the game's keys, Tab, / and ' kept from the browser; other keys left to it; "
+        "nothing scrolled")
 
 
 # --- games on virtual time -----------------------------------------------------------------
@@ -242,6 +345,84 @@ def head_on(b, page):
     if page.canvas() != field or page.take_puts():
         raise Failure("the field changed after the end of the game")
     log("head-on: the result texts after the 116th tick, then nothing moves")
+    return field
+
+
+def hidden_pace(b, page, visible_end):
+    """A hidden page's timer, called once a second, owes the ticks of every whole period
+    since the last one: the game keeps its pace and ends at the same tick as on a visible
+    page, and each call puts the field on the canvas once."""
+    b.js("window.timerPace = 1000")
+    restart(b)
+    page.take_puts()
+    b.advance(1005)  # to 1013 ms after the start
+    expect("ticks at the first call, 1008 ms after the start", run_length(page), 1008 // PERIOD)
+    puts = page.take_puts()
+    # One showing: at most the few rectangles a field keeps, not two a tick.
+    if not 1 <= len(puts) <= 8:
+        raise Failure("the call's %d ticks put %d rectangles: %s" % (1008 // PERIOD, len(puts), puts))
+    b.advance(1010)  # past the second call, 2016 ms after the start
+    field = page.canvas()
+    if field != visible_end:
+        raise Failure("the hidden page's game did not end as the visible one's: %s"
+                      % describe_painted(field))
+    b.advance(3000)
+    if page.canvas() != field:
+        raise Failure("the field changed after the hidden page's game ended")
+    b.js("window.timerPace = 0")
+    log("hidden page: 63 ticks a call, the same head-on end at the 116th tick")
+
+
+def keep_awake(b, page):
+    """The screen is kept awake while a game runs and the page is shown."""
+    def log_after(what):
+        b.advance(1)  # the lock's promises settle
+        return b.js("return wakeLog.splice(0)")
+    b.js("wakeLog.length = 0")
+    restart(b)
+    expect("wake lock once a game runs", log_after("start"), ["request screen"])
+    b.js("pageHidden = true; document.dispatchEvent(new Event('visibilitychange'))")
+    expect("wake lock once the page is hidden", log_after("hidden"), ["release"])
+    b.js("pageHidden = false; document.dispatchEvent(new Event('visibilitychange'))")
+    expect("wake lock once the page is shown again", log_after("shown"), ["request screen"])
+    ticks(b, 116, PERIOD)
+    if not has_result(page.canvas()):
+        raise Failure("no end of the game while the screen was kept awake")
+    expect("wake lock after the game's end", log_after("end"), ["release"])
+    log("the screen kept awake while a game runs and the page is shown")
+
+
+def error_box(b, page):
+    """A refused timer shows the platform's box in the page, under the window's caption, with
+    OK: no alert of the browser's. Enter or OK closes it and the field has the keyboard."""
+    b.js("window.refuseTimers = true")
+    for close in ("Return", "click"):
+        b.key("space")
+        expect("the error box shown", b.js("return !document.getElementById('ErrorBox').hidden"),
+               True)
+        expect("the error box's caption and text", b.js(
+            "return [ErrorCaption.textContent, ErrorText.textContent, ErrorOk.textContent, "
+            "document.activeElement.id]"),
+            ["Зорвени", "Недостаточно доступных таймеров", "OK", "ErrorOk"])
+        # Modal: the game's keys and Tab go nowhere while it shows.
+        b.keys("Tab", "Left")
+        expect("focus in the box", b.js("return document.activeElement.id"), "ErrorOk")
+        if close == "Return":
+            b.key("Return")
+        else:
+            r = b.js("return ErrorOk.getBoundingClientRect()")
+            b.click(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
+        expect("the error box after %s" % close,
+               b.js("return [document.getElementById('ErrorBox').hidden, "
+                    "document.activeElement.id]"), [True, "Image1"])
+    b.js("window.refuseTimers = false")
+    b.key("space")
+    expect("the field after Space once timers are given again", page.canvas().painted(),
+           {RED_START: RED, GREEN_START: GREEN})
+    log("a refused timer: the page's own box under «Зорвени» with OK, closed by Enter or OK")
+
+
+KEYPAD_ARROWS = {"up": "KP_Up", "left": "KP_Left", "down": "KP_Down", "right": "KP_Right"}
 
 
 def virtual_time_games(b, page):
@@ -253,44 +434,67 @@ def virtual_time_games(b, page):
     steer(b, page, RED_KEYS, {"up": "W", "left": "a", "down": "s", "right": "d"},
           what="(Caps Lock)")
     steer(b, page, RED_KEYS, GREEN_KEYS["us"], modifiers=ALT, what="with Alt held")
+    steer(b, page, KEYPAD_ARROWS, GREEN_KEYS["us"], what="(red on the keypad, Num Lock off)")
     pace(b, page)
-    head_on(b, page)
+    end = head_on(b, page)
+    hidden_pace(b, page, end)
+    keep_awake(b, page)
+    error_box(b, page)
 
 
 # --- other screen scales -------------------------------------------------------------------
 
-# (the screen's scale, the whole factor the field must come out at)
-SCALES = [(2, 2), (1.5, 2), (1.25, 1), (3, 3)]
+# The screen's scales tried.
+SCALES = [2, 1.5, 1.25, 3]
 
 
 def scales(path, reference):
     """The page on screens of other scales, each in a browser started at that scale as on a
-    real screen, against the title screen at scale 1."""
-    for ratio, factor in SCALES:
+    real screen, against the title screen at scale 1: the box at the largest whole factor of
+    device pixels that fits the window."""
+    for ratio in SCALES:
         with Browser(flags=["--force-device-scale-factor=%s" % ratio]) as b:
-            GamePage(b, path).open()
+            page = GamePage(b, path)
+            page.open()
             expect("devicePixelRatio", b.js("return devicePixelRatio"), ratio)
-            css = lambda device: device / ratio  # noqa: E731
-            width, height, raster = b.screenshot(0, 0, css(CLIENT_WIDTH * factor),
-                                                 css(CLIENT_HEIGHT * factor))
-            expect("the box at scale %s, in device pixels" % ratio, (width, height),
-                   (CLIENT_WIDTH * factor, CLIENT_HEIGHT * factor))
-            # Every pixel of the window's box is a factor-by-factor block of one colour.
-            samples = bytearray()
-            for y in range(CLIENT_HEIGHT):
-                for x in range(CLIENT_WIDTH):
-                    first = ((y * factor) * width + x * factor) * 3
-                    colour = raster[first:first + 3]
-                    samples += colour
-                    for dy in range(factor):
-                        row = ((y * factor + dy) * width + x * factor) * 3
-                        if raster[row:row + 3 * factor] != colour * factor:
-                            raise Failure("at scale %s the pixel (%d, %d) is not a %dx%d block"
-                                          % (ratio, x, y, factor, factor))
-            if Field(CLIENT_WIDTH, CLIENT_HEIGHT, bytes(samples)) != reference:
+            window = b.js("return [document.documentElement.clientWidth, "
+                          "document.documentElement.clientHeight]")
+            factor = int(min(window[0] * ratio / CLIENT_WIDTH, window[1] * ratio / CLIENT_HEIGHT))
+            left, top, _, _ = page.box()
+            expect("the box at scale %s, centred" % ratio,
+                   [round(left * ratio), round(top * ratio)],
+                   [int(window[0] * ratio - CLIENT_WIDTH * factor) // 2,
+                    int(window[1] * ratio - CLIENT_HEIGHT * factor) // 2])
+            if page.shown_at(ratio, factor) != reference:
                 raise Failure("at scale %s the title screen differs from scale 1" % ratio)
         log("scale %s: each pixel a hard-edged %dx%d block, the same picture"
             % (ratio, factor, factor))
+
+
+# --- without the module ---------------------------------------------------------------------
+
+NO_GAME = "Для игры нужны JavaScript и WebAssembly. · The game needs JavaScript and WebAssembly."
+
+
+def without_module(path):
+    """Without WebAssembly, or without JavaScript, the page says so in one line, under its
+    title."""
+    cases = [("without WebAssembly", "delete window.WebAssembly;", False),
+             ("without JavaScript", None, True)]
+    for what, before_load, no_script in cases:
+        with Browser() as b:
+            if no_script:
+                b.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
+            b.open(path, before_load=before_load)
+            b.wait_until("the page's message %s" % what,
+                         "getComputedStyle(document.getElementById('NoGame')).display !== 'none'",
+                         timeout=30)
+            text, lines, title = b.js("""const p = document.getElementById('NoGame');
+                const range = document.createRange(); range.selectNodeContents(p);
+                return [p.innerText, new Set([...range.getClientRects()].map(r => r.top)).size,
+                        document.title]""")
+            expect("the message %s" % what, (text, lines, title), (NO_GAME, 1, "Зорвени"))
+        log("%s: the page's title and its one-line message" % what)
 
 
 def main(argv):
@@ -299,15 +503,18 @@ def main(argv):
         return 2
     path, icon = argv[1], argv[2] if len(argv) == 3 else None
     with Browser(performance_log=True) as b:
+        b.open("about:blank", before_load=FAKES)
         page = GamePage(b, path)
         page.open()
         title = page.capture()
         opened(b, page, icon)
         no_requests(b, path)
-        focus(b)
+        policy(b, path)
+        focus(b, page)
         keys_and_scrolling(b)
         virtual_time_games(b, page)
     scales(path, title)
+    without_module(path)
     log("PASS")
     return 0
 

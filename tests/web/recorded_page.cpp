@@ -24,4 +24,6 @@ void ShowErrorBox(std::string_view Caption, std::string_view Message)
     Recorded().ErrorBoxes.push_back({std::string(Caption), std::string(Message)});
 }
 
+void ShowGameRuns(bool) {}
+
 } // namespace web

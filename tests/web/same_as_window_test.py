@@ -12,7 +12,7 @@ import sys
 
 from browser import Browser
 from game_checks import describe_painted, has_result
-from game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
+from game_page import GamePage
 from xsession import Failure, Session, exit_with, log
 
 TICK_WAIT = 60  # seconds a game may take on a loaded machine
@@ -43,7 +43,7 @@ def main(argv):
         window.start_program()
         page = GamePage(b, page_path)
         page.open()
-        box = lambda: b.screenshot(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT)  # noqa: E731
+        box = page.capture_box
         compare("title screen", window.capture_raw(), box())
 
         # Left alone after Space, both run into each other head-on: the same end in both.

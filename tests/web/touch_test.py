@@ -1,0 +1,250 @@
+#!/usr/bin/env python3
+"""The game's page on touch screens and large windows, in headless Chromium with DevTools
+giving a phone's or a tablet's metrics and real multi-touch.
+
+Usage: /usr/bin/python3 touch_test.py build/web/zorveni.html
+
+On a phone in portrait and landscape and a tablet in both: the page fits with nothing to
+scroll, the field at the largest whole factor beside both players' controls; the start and
+speed controls act as Space and the keypad keys; both players steer at once with fingers down
+in the same event, judged by the field's pixels; a touch in red's controls never moves green;
+pinch, double tap and a pull from the top neither zoom nor scroll. Touches need the page's
+time to run (they wait for a frame), so these games run on real time at the slowest pace. Then a
+1920x1080 desktop window: field pixels as 3x3 squares, centred, no controls until the first
+touch. Exits 0 on success, 1 on a failed check.
+"""
+
+import sys
+import time
+
+from browser import Browser, Failure, log
+from game_checks import check_title, describe_trails, is_new_game, trails
+from game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
+from xsession import exit_with
+
+# (what, CSS width, height, device pixels per CSS pixel, the whole factor the field must get)
+SCREENS = [
+    ("phone in portrait", 390, 844, 3, 3),
+    ("phone in landscape", 844, 390, 3, 3),
+    ("tablet in landscape", 1024, 768, 2, 4),
+    ("tablet in portrait", 768, 1024, 2, 4),
+]
+CONTROLS = ["RedPad", "GreenPad", "StartButton", "FasterButton", "SlowerButton"]
+
+
+def expect(what, got, wanted):
+    if got != wanted:
+        raise Failure("%s: got %r, expected %r" % (what, got, wanted))
+
+
+def rect(b, selector):
+    r = b.js("return document.querySelector(arguments[0]).getBoundingClientRect()", selector)
+    return r["x"], r["y"], r["width"], r["height"]
+
+
+def centre(b, selector):
+    x, y, width, height = rect(b, selector)
+    return x + width / 2, y + height / 2
+
+
+def overlap(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def tap(b, selector):
+    b.tap(centre(b, selector))
+
+
+# Runs before the page's own scripts: keeps the period of every browser timer it asks for.
+RECORD_PERIODS = """
+window.periods = [];
+const browserSetInterval = window.setInterval;
+window.setInterval = function (call, period) {
+    periods.push(period);
+    return browserSetInterval(call, period);
+};
+"""
+# The periods the clock asks for as keypad minus (or slower) doubles the interval from 1 ms
+# to 1024, ten presses in a game: each re-arms the timer, never faster than a frame.
+SLOWER_PERIODS = [16, 16, 16, 16, 32, 64, 128, 256, 512, 1024]
+TURN_WAIT = 30  # seconds a few ticks at 1024 ms may take on a loaded machine
+
+
+def fits(b, what, width, height, ratio, factor):
+    """Nothing to scroll or zoom; the field at the whole factor, centred; every control on
+    the screen, apart from the others and from the window's box."""
+    expect("%s: the page's window, scale and scroll" % what, b.js(
+        """return [innerWidth, innerHeight, visualViewport.scale,
+                   document.documentElement.scrollWidth, document.documentElement.scrollHeight,
+                   scrollX, scrollY]"""), [width, height, 1, width, height, 0, 0])
+    box = rect(b, "#Form1")
+    field = rect(b, "#Image1")
+    expect("%s: the field in device pixels" % what,
+           [round(field[2] * ratio), round(field[3] * ratio)], [290 * factor, 290 * factor])
+    # To the browser's layout unit, a 64th of a CSS pixel.
+    expect("%s: the box's corner on a whole device pixel" % what,
+           [abs(box[0] * ratio - round(box[0] * ratio)) <= ratio / 64,
+            abs(box[1] * ratio - round(box[1] * ratio)) <= ratio / 64], [True, True])
+    # Centred, to a device pixel.
+    expect("%s: the box centred" % what,
+           [abs(box[0] * 2 + box[2] - width) <= 1, abs(box[1] * 2 + box[3] - height) <= 1],
+           [True, True])
+    shown = [(name, rect(b, "#" + name)) for name in CONTROLS]
+    for name, place in shown:
+        x, y, w, h = place
+        if w < 28 or h < 28 or x < 0 or y < 0 or x + w > width or y + h > height:
+            raise Failure("%s: %s at %s is off the screen or too small" % (what, name, place))
+        if overlap(place, box):
+            raise Failure("%s: %s at %s covers the window's box %s" % (what, name, place, box))
+    for i, (name, place) in enumerate(shown):
+        for other, other_place in shown[i + 1:]:
+            if overlap(place, other_place):
+                raise Failure("%s: %s and %s overlap" % (what, name, other))
+    # Red's controls at the top, green's at the bottom, where each rider starts.
+    red, green = dict(shown)["RedPad"], dict(shown)["GreenPad"]
+    if not (red[1] + red[3] / 2 < height / 2 < green[1] + green[3] / 2):
+        raise Failure("%s: red's pad %s is not above green's %s" % (what, red, green))
+
+
+def wait_for_trails(b, page, what, red_turns, green_turns):
+    """Waits until red's and green's trails run these ways, the last at least two pixels
+    long; gives the two trails. Touch events need the page's time to run, so the game runs
+    at its slowest pace, 1024 ms a tick, for the touches to fall between ticks."""
+    def done(field):
+        red, green = trails(field)
+        return all(t.directions() == turns and t.runs()[-1][1] >= 2 and not t.stray
+                   and not t.branched
+                   for t, turns in ((red, red_turns), (green, green_turns)))
+    field = page.wait_for(what, done, TURN_WAIT, describe=lambda f: "; ".join(
+        t.describe() for t in trails(f)), capture=page.canvas)
+    return trails(field)
+
+
+def start_and_speed(b, page, what):
+    """Start is Space and slower is keypad minus: the timer's periods double as they do."""
+    tap(b, "#StartButton")
+    # Turned apart at once, the riders do not meet head-on while the game slows down.
+    b.tap(centre(b, "#RedPad [data-code=ArrowLeft]"), centre(b, "#GreenPad [data-code=KeyD]"))
+    for _ in range(10):
+        tap(b, "#SlowerButton")
+    expect("%s: the timer's periods after start and slower ten times" % what,
+           b.js("return periods.splice(0)"), [16] + SLOWER_PERIODS)
+    # Start at any time: a game with a turn in it gives way to a new one, straight.
+    page.wait_for("%s: red turned" % what, lambda f: trails(f)[0].directions()[-1:] == ["left"],
+                  TURN_WAIT, describe=describe_trails, capture=page.canvas)
+    tap(b, "#StartButton")
+    page.wait_for("%s: a new game after start, a tick into it" % what,
+                  lambda f: is_new_game(f) and len(trails(f)[0].path) >= 2, TURN_WAIT,
+                  describe=describe_trails, capture=page.canvas)
+    log("%s: start and slower act as Space and keypad minus" % what)
+
+
+def play_both_at_once(b, page, what):
+    """Both players steer with fingers down in one event; a touch that starts in red's pad
+    never steers green, not even when it slides into green's."""
+    # Red turns to the screen's left, green to its right: one touch event, two fingers.
+    b.tap(centre(b, "#RedPad [data-code=ArrowLeft]"), centre(b, "#GreenPad [data-code=KeyD]"))
+    red, green = wait_for_trails(b, page, "%s: both turned" % what, ["down", "left"],
+                                 ["up", "right"])
+    # A finger down on red's "down", sliding onto green's "up": only red turns.
+    b.touch("touchStart", [(0,) + centre(b, "#RedPad [data-code=ArrowDown]")])
+    b.touch("touchMove", [(0,) + centre(b, "#GreenPad [data-code=KeyW]")])
+    b.touch("touchEnd", [])
+    wait_for_trails(b, page, "%s: red turned alone" % what, ["down", "left", "down"],
+                    ["up", "right"])
+    log("%s: both players steer at once; red's touches never steer green" % what)
+
+
+def faster(b, what):
+    """Faster is keypad plus: the periods halve back to a frame's."""
+    for _ in range(10):
+        tap(b, "#FasterButton")
+    expect("%s: the timer's periods after faster ten times" % what,
+           b.js("return periods.splice(0)"), list(reversed(SLOWER_PERIODS))[1:] + [16])
+    log("%s: faster acts as keypad plus" % what)
+
+
+def no_zoom_or_scroll(b, what):
+    """Pinch, double tap and a pull down from the top leave the page as it is."""
+    b.js("window.stillHere = true")
+    x, y = centre(b, "#Image1")
+    b.touch("touchStart", [(0, x - 10, y), (1, x + 10, y)])
+    for step in range(1, 6):
+        b.touch("touchMove", [(0, x - 10 - 20 * step, y - 20 * step),
+                              (1, x + 10 + 20 * step, y + 20 * step)])
+    b.touch("touchEnd", [])
+    b.tap((x, y))
+    b.tap((x, y))
+    b.touch("touchStart", [(0, x, 5)])
+    for step in range(1, 6):
+        b.touch("touchMove", [(0, x, 5 + 60 * step)])
+    b.touch("touchEnd", [])
+    time.sleep(0.5)  # what a zoom or a scroll would take to show
+    expect("%s: scale, scroll and page after pinch, double tap and pull" % what,
+           b.js("return [visualViewport.scale, scrollX, scrollY, window.stillHere]"),
+           [1, 0, 0, True])
+    expect("%s: a long press's menu and text selection" % what, b.js(
+        """const menu = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});
+           document.getElementById('Image1').dispatchEvent(menu);
+           return [menu.defaultPrevented, getComputedStyle(document.body).userSelect]"""),
+        [True, "none"])
+    log("%s: pinch, double tap and a pull leave the page unzoomed and unscrolled" % what)
+
+
+def touch_screens(path):
+    for what, width, height, ratio, factor in SCREENS:
+        with Browser() as b:
+            b.cdp("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True})
+            b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+            b.open("about:blank", before_load=RECORD_PERIODS)
+            page = GamePage(b, path)
+            page.open()
+            expect("%s: controls shown on a touch screen" % what,
+                   b.js("return arguments[0].map(id => document.getElementById(id).hidden)",
+                        CONTROLS), [False] * len(CONTROLS))
+            fits(b, what, width, height, ratio, factor)
+            log("%s: fits at %dx, centred, controls apart" % (what, factor))
+            start_and_speed(b, page, what)
+            play_both_at_once(b, page, what)
+            faster(b, what)
+            no_zoom_or_scroll(b, what)
+
+
+def desktop(path):
+    """A 1920x1080 window: the field's pixels 3x3 squares, centred; the touch controls come
+    with the first touch, and the field stays at 3x beside them."""
+    with Browser() as b:
+        b.cdp("Emulation.setDeviceMetricsOverride",
+              {"width": 1920, "height": 1080, "deviceScaleFactor": 1, "mobile": False})
+        page = GamePage(b, path)
+        page.open()
+        expect("the box in a 1920x1080 window", page.box(),
+               [(1920 - 3 * CLIENT_WIDTH) // 2, (1080 - 3 * CLIENT_HEIGHT) // 2,
+                3 * CLIENT_WIDTH, 3 * CLIENT_HEIGHT])
+        check_title(page.shown_at(1, 3))
+        expect("controls before any touch",
+               b.js("return arguments[0].map(id => document.getElementById(id).hidden)",
+                    CONTROLS), [True] * len(CONTROLS))
+        b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        b.tap((20, 540))
+        expect("controls after the first touch",
+               b.js("return arguments[0].map(id => document.getElementById(id).hidden)",
+                    CONTROLS), [False] * len(CONTROLS))
+        fits(b, "1920x1080 window", 1920, 1080, 1, 3)
+        expect("focus after a touch", b.js("return document.activeElement.id"), "Image1")
+    log("1920x1080: the field at 3x3, centred; controls with the first touch")
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 2
+    touch_screens(argv[1])
+    desktop(argv[1])
+    log("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    exit_with(main)
