@@ -102,14 +102,14 @@ class Storm:
         return args
 
     def burst(self, taps):
-        """Taps of random keys back to back, as fast as the X server takes them."""
+        """Taps of random keys back to back, as fast as the X server takes them (a hundred
+        to an xdotool command, which costs less than a command each)."""
         args = []
-        for _ in range(taps):
-            key = self.pick()
-            args += ["key", "--delay", "0", key]
-            self.taps += 1
-            if key == "space":
-                self.spaces += 1
+        for start in range(0, taps, 100):
+            keys = [self.pick() for _ in range(min(100, taps - start))]
+            args += ["key", "--delay", "0"] + keys
+            self.taps += len(keys)
+            self.spaces += keys.count("space")
         return args
 
     def release_all(self):
@@ -237,13 +237,13 @@ def soak(args, seed):
         s.check_alive()
         growth = rss_end - rss_warm
         log("figures: seed %d, %.0f s storm after %.0f s warm-up; %d key presses (%d taps, "
-            "%d holds with auto-repeat), of them a burst of %d key events at %.0f a second; "
+            "%d holds with auto-repeat), of them a burst of %d taps at %.0f key events a second; "
             "%d Space taps and %d Space holds (games started, repeats not counted); %d of %d "
             "looks showed an ended game; %d quiet games played to their end; ticking after "
             "the storm (trails %d px); RSS kB: start %d, after warm-up %d, max %d, end %d, "
             "growth %+d (limit %d); crashes: 0"
             % (seed, args.seconds, args.warmup, storm.presses, storm.taps, storm.holds,
-               2 * BURST_TAPS, stats["burst_rate"], storm.spaces, storm.held_spaces,
+               BURST_TAPS, stats["burst_rate"], storm.spaces, storm.held_spaces,
                stats["ended_seen"], stats["looks"], stats["games_ended"], trail,
                rss_start, rss_warm, stats["rss_max"], rss_end, growth, args.rss_limit_kb)
             + ("" if judge_rss else " (not checked under a sanitizer)"))
