@@ -64,6 +64,8 @@ def check_failed_starts(binary, broken_plugin_dir, refusing_preload):
             with Session(binary) as s:
                 expect_failed_start(binary, "out of memory for the field",
                                     {**s.env, "LD_PRELOAD": refusing_preload}, OUT_OF_MEMORY)
+        else:
+            log("out of memory for the field: not tried, no refusing preload given")
 
 
 def expect_failed_start(binary, name, env, line):
