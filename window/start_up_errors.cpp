@@ -106,7 +106,10 @@ std::string StartUpErrors::FailureLine(const std::vector<Message>& Held, const Q
             return std::string(NoDisplayMessage);
         }
         // Whatever plugin was tried has started: this is Qt's (or the program's) own failure.
-        return QStringLiteral("Зорвени: окно не открылось: %1").arg(Fatal).simplified().toStdString();
+        return QStringLiteral("Зорвени: окно не открылось: %1")
+            .arg(Fatal)
+            .simplified()
+            .toStdString();
     }
 
     const QRegularExpression PluginNamed(QStringLiteral("Qt platform plugin \"([^\"]*)\""));
