@@ -93,6 +93,8 @@ if(APPSTREAMCLI)
     if(NOT rc EQUAL 0 OR out MATCHES "(^|\n)W: ")
         fail("appstreamcli validate-tree: exit ${rc}")
     endif()
+else()
+    fail("appstreamcli not found (Debian package appstream): AppStream's view goes unchecked")
 endif()
 
 if(failures)

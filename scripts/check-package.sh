@@ -45,6 +45,9 @@ program=/usr/games/zorveni
 [[ -x $program ]] || { echo "$program is missing" >&2; exit 1; }
 as_root dpkg --verify zorveni || { echo "installed files differ from the package" >&2; exit 1; }
 
+echo "=== package: hardening of $program ==="
+bash scripts/check-hardening.sh "$program"
+
 echo "=== package: end-to-end test of $program ==="
 ensure_runtime_dir
 PYTHONDONTWRITEBYTECODE=1 python3 tests/e2e/play_test.py "$program"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Checks what a Windows program is made of, from its headers: a GUI program (no console
-# window), and nothing imported but Windows' own DLLs, so that the one file runs on its own.
+# window), nothing imported but Windows' own DLLs, so that the one file runs on its own, and
+# its hardening: ASLR (a dynamic base, with the relocations it needs), high-entropy ASLR, NX,
+# and the stack protector linked in (its failure message is in the file).
 #   check-windows-exe.sh PROGRAM.exe
 # Exits 77 (a skip for ctest) when the MinGW binutils are missing.
 set -euo pipefail
@@ -37,4 +39,24 @@ for dll in "${dlls[@]}"; do
         status=1
     fi
 done
+
+# DllCharacteristics bits: HIGH_ENTROPY_VA 0x20, DYNAMIC_BASE 0x40, NX_COMPAT 0x100.
+characteristics=$(awk '$1 == "DllCharacteristics" { print $2 }' <<<"$headers")
+for bit in HIGH_ENTROPY_VA:0x20 DYNAMIC_BASE:0x40 NX_COMPAT:0x100; do
+    if (((16#${characteristics:-0} & ${bit#*:}) == 0)); then
+        echo "FAIL: DllCharacteristics ${characteristics:-missing} lack ${bit%%:*}" >&2
+        status=1
+    fi
+done
+# A dynamic base without relocations cannot be moved: no ASLR after all.
+if ! "$objdump" -h "$1" | awk '$2 == ".reloc" { found = 1 } END { exit !found }'; then
+    echo "FAIL: no .reloc section, so the image cannot be moved (no ASLR)" >&2
+    status=1
+fi
+# The stack protector's failure path (libssp, linked in statically), named or not.
+if ! grep -q "stack smashing detected" "$1"; then
+    echo "FAIL: no stack protector linked in (-fstack-protector-strong)" >&2
+    status=1
+fi
+[[ $status -ne 0 ]] || echo "hardening: ASLR (high-entropy), NX, stack protector"
 exit $status

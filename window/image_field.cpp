@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStringDecoder>
+#include <new>
 
 namespace {
 
@@ -27,10 +28,19 @@ void ImageField::FirstField()
     }
 }
 
+QImage ImageField::MakeImage()
+{
+    return {duel::FieldSize, duel::FieldSize, QImage::Format_RGB32};
+}
+
 void ImageField::NewBlankField()
 {
     if (image_.isNull()) {
-        image_ = QImage(duel::FieldSize, duel::FieldSize, QImage::Format_RGB32);
+        image_ = make_();
+        // QImage says nothing when its memory is refused: it is just null.
+        if (image_.isNull()) {
+            throw std::bad_alloc();
+        }
     }
     image_.fill(ToQRgb(duel::clWhite));
     Q_ASSERT(image_.bytesPerLine() == RowBytes);

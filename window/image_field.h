@@ -22,12 +22,21 @@ public:
         return {Area.X, Area.Y, Area.Width, Area.Height};
     }
 
+    // Makes the field's blank raster; a null image means it could not be made.
+    using ImageMaker = QImage (*)();
+    static QImage MakeImage();
+
+    // Make is the seam where a test hands in a field whose image cannot be made.
+    explicit ImageField(ImageMaker Make = MakeImage) : make_(Make) {}
+
     void NewBlankField() override;
     void PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color) override;
     duel::TColor ReadPixel(std::int32_t X, std::int32_t Y) const override;
     void WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8) override;
 
     // Creates the blank first field if there is none yet; the title screen is painted on it.
+    // Where its image cannot be made (out of memory) this and every paint throw
+    // std::bad_alloc: nothing is ever written through a null image.
     void FirstField();
     // Null until the first field exists.
     const QImage& Image() const { return image_; }
@@ -48,6 +57,7 @@ public:
 
 private:
     void PaintMask(std::int32_t X, std::int32_t Y, const program::TextMaskView& Mask);
+    ImageMaker make_;
     QImage image_;
     // The image's rows as last written: reads go straight to them. Every write goes through
     // QImage (which detaches from any copy someone holds) and then refreshes this.

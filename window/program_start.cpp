@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <new>
 #include <optional>
 
 int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& BeforeShow)
@@ -32,6 +33,7 @@ int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& Before
     // Until the window is up: the platform may also fail on making the first window.
     std::optional<StartUpErrors> StartUp(std::in_place);
     QApplication Application(QtArgc, QtArgv);
+    StartUp->PlatformStarted();
 
     QGuiApplication::setApplicationDisplayName(FromUtf8(program::Caption));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORVENI_VERSION));
@@ -43,11 +45,18 @@ int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& Before
     Icon.addPixmap(QPixmap::fromImage(ScaleByWholeFactor(MainIcon, 2)));
     QGuiApplication::setWindowIcon(Icon);
 
-    TForm1 Form1;
-    if (BeforeShow) {
-        BeforeShow(Form1);
+    // Out of memory before the window is up (its field is made here) is one line too.
+    std::optional<TForm1> Form1;
+    try {
+        Form1.emplace();
+    } catch (const std::bad_alloc&) {
+        StartUp->Fail(StartUpErrors::OutOfMemoryMessage);
+        return StartUpErrors::ExitStatus;
     }
-    Form1.show();
+    if (BeforeShow) {
+        BeforeShow(*Form1);
+    }
+    Form1->show();
     StartUp.reset();
     return QApplication::exec();
 }

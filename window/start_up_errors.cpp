@@ -64,6 +64,19 @@ StartUpErrors::~StartUpErrors()
     }
 }
 
+void StartUpErrors::PlatformStarted()
+{
+    const std::lock_guard Lock(mutex_);
+    platformUp_ = true;
+}
+
+void StartUpErrors::Fail(std::string_view Line)
+{
+    const std::lock_guard Lock(mutex_);
+    held_.clear();
+    Print(Line);
+}
+
 void StartUpErrors::Filter(QLoggingCategory* Category)
 {
     if (Active->previousFilter_ != nullptr) {
@@ -79,14 +92,26 @@ void StartUpErrors::Handle(QtMsgType Type, const QMessageLogContext& Context, co
 {
     const std::lock_guard Lock(Active->mutex_);
     if (Type == QtFatalMsg) {
-        Print(FailureLine(Active->held_, Text));
+        Print(FailureLine(Active->held_, Text, Active->platformUp_));
         std::_Exit(ExitStatus);
     }
     Active->held_.push_back({Type, Context.category != nullptr ? Context.category : "", Text});
 }
 
-std::string StartUpErrors::FailureLine(const std::vector<Message>& Held, const QString& Fatal)
+std::string StartUpErrors::FailureLine(const std::vector<Message>& Held, const QString& Fatal,
+                                       bool PlatformUp)
 {
+    if (PlatformUp) {
+        if (IsNoScreen(Fatal)) {
+            return std::string(NoDisplayMessage);
+        }
+        // Whatever plugin was tried has started: this is Qt's (or the program's) own failure.
+        return QStringLiteral("Зорвени: окно не открылось: %1")
+            .arg(Fatal)
+            .simplified()
+            .toStdString();
+    }
+
     const QRegularExpression PluginNamed(QStringLiteral("Qt platform plugin \"([^\"]*)\""));
     const QRegularExpression LoaderFailed(
         QStringLiteral("/platforms/[^\"]*\" cannot load: (.*)$"));

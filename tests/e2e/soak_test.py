@@ -8,10 +8,14 @@ Usage: python3 soak_test.py /path/to/zorveni [SECONDS] [--warmup SECONDS] [--see
 On a private Xvfb with the server's auto-repeat on: taps of every game key and many others,
 keys held down long enough to repeat, Alt and Shift held across other keys, Space often
 enough for many games to start and end, keypad plus kept ahead of minus for the fastest pace.
-Checks that the program never dies, that its resident memory (VmRSS) grows by less than the
-limit (1 MB) from the end of the warm-up to the end, and that afterwards, with every key
-released, Space restarts a game and the new field reads back with only the two straight trails
-grown from the start pixels, which stay straight.
+After each part of the storm (warm-up, US layout, Russian layout) a game is played to its
+end with no key pressed, and the last part is a burst of thousands of key events a second.
+Checks that the program never dies, that every one of those games ended, that its resident
+memory (VmRSS) grows by less than the limit (1 MB) from the end of the warm-up to the end, and
+that afterwards, with every key released, Space restarts a game and the new field reads back
+with only the two straight trails grown from the start pixels, which stay straight and go on
+growing: the window still ticks. The seed is printed first and with any failure; --seed
+replays the same storm.
 """
 
 import argparse
@@ -19,7 +23,8 @@ import random
 import sys
 import time
 
-from game_checks import SLOWEST, has_result, restart, wait_straight
+from game_checks import (SLOWEST, TICK_WAIT, describe_painted, has_result, restart,
+                         straight_trails, wait_straight)
 from xsession import Failure, Session, exit_with, log
 
 STEER = {
@@ -38,6 +43,10 @@ MODIFIERS = ["Alt_L", "Shift_L"]
 
 HOLD_MIN, HOLD_MAX = 0.8, 2.0  # seconds; the server starts repeating after 660 ms
 CHUNK = 1.0  # seconds of storm per xdotool run
+# Keypad plus from the slowest interval (1024 ms) to the fastest.
+FASTEST = ("KP_Add",) * 10
+# Taps of the burst (a press and a release each), sent by one xdotool without a pause.
+BURST_TAPS = 5000
 
 
 class Storm:
@@ -92,6 +101,17 @@ class Storm:
             self.now += pause + 0.003
         return args
 
+    def burst(self, taps):
+        """Taps of random keys back to back, as fast as the X server takes them (a hundred
+        to an xdotool command, which costs less than a command each)."""
+        args = []
+        for start in range(0, taps, 100):
+            keys = [self.pick() for _ in range(min(100, taps - start))]
+            args += ["key", "--delay", "0"] + keys
+            self.taps += len(keys)
+            self.spaces += keys.count("space")
+        return args
+
     def release_all(self):
         """The keyups for every key still held; none when nothing is."""
         args = []
@@ -126,6 +146,28 @@ def run_storm(s, storm, seconds, stats, label):
     log("%s done: %d key presses so far, RSS %d kB" % (label, storm.presses, s.rss_kb()))
 
 
+def run_burst(s, storm, stats):
+    args = storm.burst(BURST_TAPS)
+    started = time.monotonic()
+    s.xdotool(args, timeout=120)
+    took = time.monotonic() - started
+    s.check_alive()
+    stats["burst_rate"] = 2 * BURST_TAPS / took
+    log("burst done: %d key events in %.2f s (%.0f a second), RSS %d kB"
+        % (2 * BURST_TAPS, took, stats["burst_rate"], s.rss_kb()))
+
+
+def play_to_the_end(s, stats, label):
+    """With every key let go, a new game at the fastest pace that nobody steers: it must end
+    (the riders meet or reach the far edges) and show its result."""
+    s.xdotool(sum((["keyup", k] for k in MODIFIERS + STEER["us"] + SPEED + ["space"]), []))
+    restart(s, lead_in=("space",) + SLOWEST, before=FASTEST)
+    s.wait_for("%s: the game played to its end, with its result" % label, has_result,
+               TICK_WAIT, describe=describe_painted)
+    stats["games_ended"] += 1
+    log("%s: a game played to its end" % label)
+
+
 def final_check(s):
     # Let go of every key the storm can hold, then press nothing for a moment.
     s.xdotool(sum((["keyup", k] for k in MODIFIERS + STEER["us"] + SPEED + ["space"]), []))
@@ -135,8 +177,12 @@ def final_check(s):
     restart(s, lead_in=("space",) + SLOWEST)
     # At 128 ms a tick both riders must run straight: no steering key is stuck down.
     s.keys("KP_Add", "KP_Add", "KP_Add")
-    wait_straight(s, 8)
-    log("after the storm: Space starts a clean game, riders run straight")
+    first = min(len(t.path) for t in straight_trails(wait_straight(s, 8)))
+    # The window still ticks: the trails go on growing, straight.
+    later = min(len(t.path) for t in straight_trails(wait_straight(s, first + 4)))
+    log("after the storm: Space starts a clean game, riders run straight and the window "
+        "ticks on (trails %d px, then %d px)" % (first, later))
+    return later
 
 
 def uses_address_sanitizer(pid):
@@ -158,33 +204,47 @@ def main(argv):
     args = ap.parse_args(argv[1:])
     seed = args.seed if args.seed is not None else random.randrange(1 << 31)
     log("seed %d (rerun with --seed %d)" % (seed, seed))
+    try:
+        return soak(args, seed)
+    except Failure as err:
+        raise Failure("%s (seed %d: rerun with --seed %d)" % (err, seed, seed)) from err
+
+
+def soak(args, seed):
     storm = Storm(random.Random(seed))
-    stats = {"looks": 0, "ended_seen": 0}
+    stats = {"looks": 0, "ended_seen": 0, "games_ended": 0}
     with Session(args.binary) as s:
         s.set_layout("us")
         s.start_program()
         rss_start = s.rss_kb()
         judge_rss = not args.no_rss_check and not uses_address_sanitizer(s.prog.pid)
         run_storm(s, storm, args.warmup, stats, "warm-up")
+        play_to_the_end(s, stats, "after the warm-up")
         rss_warm = s.rss_kb()
         stats["rss_max"] = rss_warm
         half = args.seconds / 2
         run_storm(s, storm, half, stats, "storm, US layout")
+        play_to_the_end(s, stats, "after the US layout's storm")
         s.set_layout("ru")
         storm.layout = "ru"
         run_storm(s, storm, args.seconds - half, stats, "storm, Russian layout")
         s.set_layout("us")
         storm.layout = "us"
+        play_to_the_end(s, stats, "after the Russian layout's storm")
+        run_burst(s, storm, stats)
         rss_end = s.rss_kb()
-        final_check(s)
+        trail = final_check(s)
         s.check_alive()
         growth = rss_end - rss_warm
         log("figures: seed %d, %.0f s storm after %.0f s warm-up; %d key presses (%d taps, "
-            "%d holds with auto-repeat); %d Space taps and %d Space holds (games started, "
-            "repeats not counted); %d of %d looks showed an ended game; RSS kB: start %d, "
-            "after warm-up %d, max %d, end %d, growth %+d (limit %d); crashes: 0"
+            "%d holds with auto-repeat), of them a burst of %d taps at %.0f key events a second; "
+            "%d Space taps and %d Space holds (games started, repeats not counted); %d of %d "
+            "looks showed an ended game; %d quiet games played to their end; ticking after "
+            "the storm (trails %d px); RSS kB: start %d, after warm-up %d, max %d, end %d, "
+            "growth %+d (limit %d); crashes: 0"
             % (seed, args.seconds, args.warmup, storm.presses, storm.taps, storm.holds,
-               storm.spaces, storm.held_spaces, stats["ended_seen"], stats["looks"],
+               BURST_TAPS, stats["burst_rate"], storm.spaces, storm.held_spaces,
+               stats["ended_seen"], stats["looks"], stats["games_ended"], trail,
                rss_start, rss_warm, stats["rss_max"], rss_end, growth, args.rss_limit_kb)
             + ("" if judge_rss else " (not checked under a sanitizer)"))
         if growth >= args.rss_limit_kb and judge_rss:

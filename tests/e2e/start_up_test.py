@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
 """The program's start, from outside: failed starts and Qt's own command-line options.
 
-Usage: python3 start_up_test.py /path/to/zorveni [BROKEN_PLUGIN_DIR]
+Usage: python3 start_up_test.py /path/to/zorveni [BROKEN_PLUGIN_DIR] [--refuse-field-image LIB]
 
 A start that cannot open its window ends with status 1 and exactly one line on stderr, never
 an abort or a core dump: no display at all, a display that is not there, Wayland without a
-compositor, a platform plugin that does not exist, and (with BROKEN_PLUGIN_DIR, a plugin path
-whose platforms/ holds a plugin "broken" whose library will not load) a broken plugin.
+compositor, a platform plugin that does not exist, (with BROKEN_PLUGIN_DIR, a plugin path
+whose platforms/ holds a plugin "broken" whose library will not load) a broken plugin, and
+(with LIB, a preload that refuses the allocation of the field's image) out of memory as the
+field is made, on a private Xvfb where everything else starts.
 Then, on a private Xvfb, the program started with Qt's own options (-reverse, -stylesheet,
 -style, -qwindowtitle, -geometry, -name, -platform) must come out exactly as without them:
 the same caption, place, size, window class and pixels. Exits 0 on success, 1 on a failure.
 """
 
+import argparse
 import os
 import subprocess
 import sys
@@ -21,6 +24,7 @@ from game_checks import TICK_WAIT, describe_painted, has_title
 from xsession import Failure, Session, exit_with, log
 
 NO_DISPLAY = "Зорвени: нет доступного дисплея, окно открыть негде."
+OUT_OF_MEMORY = "Зорвени: не хватает памяти, окно не открылось."
 
 
 def failed_starts(broken_plugin_dir, runtime_dir):
@@ -46,26 +50,37 @@ def failed_starts(broken_plugin_dir, runtime_dir):
     return cases
 
 
-def check_failed_starts(binary, broken_plugin_dir):
+def check_failed_starts(binary, broken_plugin_dir, refusing_preload):
     base = {k: v for k, v in os.environ.items()
             if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
-                         "QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH")}
+                         "QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH", "LD_PRELOAD")}
     with tempfile.TemporaryDirectory(prefix="zorveni-start-") as runtime_dir:
         os.chmod(runtime_dir, 0o700)
         base["XDG_RUNTIME_DIR"] = runtime_dir
         for name, changes, line in failed_starts(broken_plugin_dir, runtime_dir):
-            try:
-                done = subprocess.run([binary], env={**base, **changes}, stdin=subprocess.DEVNULL,
-                                      capture_output=True, timeout=60)
-            except subprocess.TimeoutExpired:
-                raise Failure("%s: the program did not end within 60 s" % name)
-            err = done.stderr.decode("utf-8", "replace")
-            if done.returncode != 1 or err != line + "\n" or done.stdout:
-                how = ("killed by signal %d" % -done.returncode if done.returncode < 0
-                       else "status %d" % done.returncode)
-                raise Failure("%s: %s, stdout %r, stderr %r; expected status 1 and the line %r"
-                              % (name, how, done.stdout, err, line))
-            log("%s: status 1, %s" % (name, line))
+            expect_failed_start(binary, name, {**base, **changes}, line)
+        if refusing_preload:
+            # Everything but the field starts: the display is real.
+            with Session(binary) as s:
+                expect_failed_start(binary, "out of memory for the field",
+                                    {**s.env, "LD_PRELOAD": refusing_preload}, OUT_OF_MEMORY)
+        else:
+            log("out of memory for the field: not tried, no refusing preload given")
+
+
+def expect_failed_start(binary, name, env, line):
+    try:
+        done = subprocess.run([binary], env=env, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=60)
+    except subprocess.TimeoutExpired:
+        raise Failure("%s: the program did not end within 60 s" % name)
+    err = done.stderr.decode("utf-8", "replace")
+    if done.returncode != 1 or err != line + "\n" or done.stdout:
+        how = ("killed by signal %d" % -done.returncode if done.returncode < 0
+               else "status %d" % done.returncode)
+        raise Failure("%s: %s, stdout %r, stderr %r; expected status 1 and the line %r"
+                      % (name, how, done.stdout, err, line))
+    log("%s: status 1, %s" % (name, line))
 
 
 def window_as_shown(binary, args, like=None):
@@ -101,11 +116,16 @@ def check_qt_options_ignored(binary):
 
 
 def main(argv):
-    if len(argv) not in (2, 3):
-        print(__doc__.strip().splitlines()[2], file=sys.stderr)
-        return 2
-    binary = os.path.abspath(argv[1])
-    check_failed_starts(binary, os.path.abspath(argv[2]) if len(argv) == 3 else None)
+    args = argparse.ArgumentParser(usage=__doc__.strip().splitlines()[2].split(": ", 1)[1])
+    args.add_argument("binary")
+    args.add_argument("broken_plugin_dir", nargs="?")
+    args.add_argument("--refuse-field-image", metavar="LIB")
+    options = args.parse_args(argv[1:])
+    binary = os.path.abspath(options.binary)
+    check_failed_starts(
+        binary,
+        os.path.abspath(options.broken_plugin_dir) if options.broken_plugin_dir else None,
+        os.path.abspath(options.refuse_field_image) if options.refuse_field_image else None)
     check_qt_options_ignored(binary)
     log("PASS")
     return 0

@@ -1,6 +1,7 @@
 #include "duel/texts.h"
 #include "program/own_texts.h"
 #include "program/text_mask.h"
+#include "program/title_screen.h"
 #include "text_pixels.h"
 #include "window/image_field.h"
 #include "window/utf8.h"
@@ -13,9 +14,12 @@
 #include <QTest>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,6 +89,35 @@ private slots:
         Field.PaintPixel(3, 4, duel::clRed);
         Field.FirstField();
         QCOMPARE(Field.ReadPixel(3, 4), duel::clRed);
+    }
+
+    // Out of memory as the field is made: every way of painting on it says so with
+    // std::bad_alloc, and none writes through the null image or reports a change.
+    void AFieldWhoseImageCannotBeMadeRefusesEveryPaint()
+    {
+        ImageField Field([] { return QImage(); });
+        int Changes = 0;
+        Field.SetChangeHook([&Changes](const QRect&) { ++Changes; });
+        const std::vector<std::pair<const char*, std::function<void()>>> Paints = {
+            {"the first field", [&Field] { Field.FirstField(); }},
+            {"a new blank field", [&Field] { Field.NewBlankField(); }},
+            {"a pixel", [&Field] { Field.PaintPixel(3, 4, duel::clRed); }},
+            {"the title screen", [&Field] { program::WriteTitleScreen(Field); }},
+            {"a text through the font", [&Field] { Field.WriteTextWithFont(10, 20, "A"); }},
+        };
+        for (const auto& [Name, Paint] : Paints) {
+            bool Refused = false;
+            try {
+                Paint();
+            } catch (const std::bad_alloc&) {
+                Refused = true;
+            }
+            QVERIFY2(Refused, Name);
+            QVERIFY2(Field.Image().isNull(), Name);
+        }
+        QCOMPARE(Changes, 0);
+        // Reading is harmless: the field that was never made reads as blank.
+        QCOMPARE(Field.ReadPixel(3, 4), duel::clWhite);
     }
 
     void PaintedColourReadsBackExactly_data()

@@ -48,6 +48,8 @@ private slots:
     {
         QTest::addColumn<Held>("Messages");
         QTest::addColumn<QString>("Fatal");
+        // The QApplication was made: the platform plugin had started.
+        QTest::addColumn<bool>("PlatformUp");
         QTest::addColumn<QString>("Line");
         const QString NoDisplay =
             QStringLiteral("Зорвени: нет доступного дисплея, окно открыть негде.");
@@ -56,26 +58,27 @@ private slots:
             << Held{Trying("xcb"),
                     {QtWarningMsg, "qt.qpa.xcb", QStringLiteral("could not connect to display ")},
                     FoundButNotLoaded("xcb")}
-            << NoPluginFatal << NoDisplay;
+            << NoPluginFatal << false << NoDisplay;
         QTest::newRow("Wayland, no compositor")
             << Held{Trying("wayland"),
                     {QtCriticalMsg, "default",
                      QStringLiteral("Failed to create wl_display (No such file or directory)")},
                     FoundButNotLoaded("wayland")}
-            << NoPluginFatal << NoDisplay;
+            << NoPluginFatal << false << NoDisplay;
         QTest::newRow("a frame buffer without a screen")
             << Held{Trying("linuxfb"),
                     {QtWarningMsg, "default", QStringLiteral("linuxfb: Failed to initialize screen")}}
-            << QStringLiteral("Cannot create window: no screens available") << NoDisplay;
+            << QStringLiteral("Cannot create window: no screens available") << true
+            << NoDisplay;
         QTest::newRow("no such plugin")
-            << Held{Trying("nosuchplugin"), NotFound("nosuchplugin")} << NoPluginFatal
+            << Held{Trying("nosuchplugin"), NotFound("nosuchplugin")} << NoPluginFatal << false
             << QStringLiteral("Зорвени: платформенный модуль Qt «nosuchplugin» не загрузился: "
                               "Could not find the Qt platform plugin \"nosuchplugin\" in \"\"");
         QTest::newRow("a missing plugin before one without a display")
             << Held{Trying("nosuch"), NotFound("nosuch"), Trying("xcb"),
                     {QtWarningMsg, "qt.qpa.xcb", QStringLiteral("could not connect to display ")},
                     FoundButNotLoaded("xcb")}
-            << NoPluginFatal
+            << NoPluginFatal << false
             << QStringLiteral("Зорвени: платформенный модуль Qt «nosuch» не загрузился: "
                               "Could not find the Qt platform plugin \"nosuch\" in \"\"");
         QTest::newRow("a plugin library that will not load")
@@ -86,7 +89,7 @@ private slots:
                                     "libqxcb.so: (libxcb-cursor.so.0: cannot open shared object "
                                     "file: No such file or directory)")},
                     FoundButNotLoaded("xcb")}
-            << NoPluginFatal
+            << NoPluginFatal << false
             << QStringLiteral("Зорвени: платформенный модуль Qt «xcb» не загрузился: Cannot load "
                               "library /usr/lib/qt6/plugins/platforms/libqxcb.so: "
                               "(libxcb-cursor.so.0: cannot open shared object file: No such "
@@ -96,24 +99,35 @@ private slots:
                     {QtWarningMsg, "qt.qpa.egldeviceintegration",
                      QStringLiteral("EGL Error : Could not create the egl surface")},
                     FoundButNotLoaded("eglfs")}
-            << NoPluginFatal
+            << NoPluginFatal << false
             << QStringLiteral("Зорвени: платформенный модуль Qt «eglfs» не запустился: EGL Error "
                               ": Could not create the egl surface");
         QTest::newRow("a plugin that ends the start itself")
-            << Held{Trying("eglfs")} << QStringLiteral("Could not find DRM device!")
+            << Held{Trying("eglfs")} << QStringLiteral("Could not find DRM device!") << false
             << QStringLiteral("Зорвени: платформенный модуль Qt «eglfs» не запустился: Could not "
                               "find DRM device!");
         QTest::newRow("any other fatal error, on one line")
-            << Held{} << QStringLiteral("Something\nbroke.")
+            << Held{} << QStringLiteral("Something\nbroke.") << false
             << QStringLiteral("Зорвени: Qt не запустился: Something broke.");
+        // Once the platform is up, the plugin tried last is not to blame: a failing assertion
+        // while the window is made is Qt's message as it stands.
+        QTest::newRow("a fatal error after the platform started")
+            << Held{Trying("xcb"), {QtWarningMsg, "default", QStringLiteral("an earlier warning")}}
+            << QStringLiteral("ASSERT: \"image_.bytesPerLine() == RowBytes\" in file "
+                              "window/image_field.cpp, line 40")
+            << true
+            << QStringLiteral("Зорвени: окно не открылось: ASSERT: \"image_.bytesPerLine() == "
+                              "RowBytes\" in file window/image_field.cpp, line 40");
     }
 
     void SaysWhyTheStartFailed()
     {
         QFETCH(Held, Messages);
         QFETCH(QString, Fatal);
+        QFETCH(bool, PlatformUp);
         QFETCH(QString, Line);
-        QCOMPARE(QString::fromStdString(StartUpErrors::FailureLine(Messages, Fatal)), Line);
+        QCOMPARE(QString::fromStdString(StartUpErrors::FailureLine(Messages, Fatal, PlatformUp)),
+                 Line);
     }
 };
 
