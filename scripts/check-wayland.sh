@@ -14,7 +14,7 @@ caption=$(cd "$here/../tests/e2e" && PYTHONDONTWRITEBYTECODE=1 python3 -c "from 
 app_id="io.github.zorveni.Zorveni"
 
 for tool in weston Xvfb xdotool import python3; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (see scripts/apt-packages.txt)" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "missing $tool (see scripts/apt-test.txt)" >&2; exit 1; }
 done
 
 work=$(mktemp -d)

@@ -9,7 +9,8 @@
 # --template DIR  a prefix made once and kept in DIR (made on first use; a build tree keeps
 #                 one), which each run copies: Wine takes about ten seconds to make a prefix,
 #                 a copy takes a moment. The copy shares Wine's installed DLLs with DIR through
-#                 hard links and has files of its own for everything Wine writes.
+#                 hard links (a full copy where the file system has none) and has files of its
+#                 own for everything Wine writes. The copy is made beside DIR.
 # --xvfb          a private X server for the program, whatever $DISPLAY says.
 # --dpi N         the screen's pixels an inch as Windows reports them (the display settings'
 #                 scale: 96 is 100 %, 192 is 200 %).
@@ -40,7 +41,20 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPREFIX WINESERVER
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zorveni-wine.XXXXXX")
-export WINEPREFIX="$work/prefix"
+# A copy of a template is made beside it, on its file system, so that it can share the
+# template's files (the temporary folder may be another file system: a tmpfs /tmp).
+copies=
+if [[ -n $template ]]; then
+    mkdir -p "$(dirname "$template")"
+    copies=$(mktemp -d "$template.run.XXXXXX")
+    export WINEPREFIX="$copies/prefix"
+else
+    export WINEPREFIX="$work/prefix"
+fi
+# Wine keeps a folder of its own (wine-XXXXXX) in the temporary folder for each prefix, and
+# leaves it there: every Wine command here keeps it in ours.
+export TMPDIR="$work/tmp"
+mkdir "$TMPDIR"
 xvfb_pid=
 wine_pid=
 cleanup() {
@@ -52,7 +66,7 @@ cleanup() {
     [[ -n $wine_pid ]] && kill "$wine_pid" 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
-    rm -rf "$work"
+    rm -rf "$work" ${copies:+"$copies"}
 }
 trap cleanup EXIT
 trap 'exit 143' TERM
@@ -67,7 +81,6 @@ make_prefix() {
 
 if [[ -n $template ]]; then
     if [[ ! -d $template ]]; then
-        mkdir -p "$(dirname "$template")"
         # One maker at a time; the others wait and then find it made.
         exec 9>"$template.lock"
         flock -w 600 9
@@ -79,7 +92,11 @@ if [[ -n $template ]]; then
         flock -u 9
         exec 9>&-
     fi
-    cp -al "$template" "$WINEPREFIX"
+    # A copy where the file system refuses hard links.
+    if ! cp -al "$template" "$WINEPREFIX" 2>/dev/null; then
+        rm -rf "$WINEPREFIX"
+        cp -a "$template" "$WINEPREFIX"
+    fi
     # Wine rewrites the registry and the .ini files; each run gets copies of its own.
     find "$WINEPREFIX" -type f \( -name '*.reg' -o -name '*.ini' \) -print0 |
         while IFS= read -r -d '' file; do
