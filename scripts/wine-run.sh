@@ -51,10 +51,17 @@ if [[ -n $template ]]; then
 else
     export WINEPREFIX="$work/prefix"
 fi
-# Wine keeps a folder of its own (wine-XXXXXX) in the temporary folder for each prefix, and
-# leaves it there: every Wine command here keeps it in ours.
-export TMPDIR="$work/tmp"
-mkdir "$TMPDIR"
+# Debian's Wine 10 aborts at start whenever TMPDIR is set ("free(): invalid pointer"). Without
+# it Wine keeps a folder for each prefix's server in /tmp, named in the prefix's file
+# "wineserver" (wine-XXXXXX), and leaves it there: cleanup removes the ones of our prefixes.
+unset TMPDIR
+remove_server_folder() {
+    local name
+    name=$(cat "$1/wineserver" 2>/dev/null) || return 0
+    if [[ $name =~ ^wine-[A-Za-z0-9]{6}$ ]]; then
+        rm -rf "/tmp/$name"
+    fi
+}
 xvfb_pid=
 wine_pid=
 cleanup() {
@@ -62,6 +69,7 @@ cleanup() {
     if [[ -d $WINEPREFIX ]]; then
         wineserver -k 2>/dev/null || true
         timeout 30 wineserver -w 2>/dev/null || true
+        remove_server_folder "$WINEPREFIX"
     fi
     [[ -n $wine_pid ]] && kill "$wine_pid" 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
@@ -85,7 +93,10 @@ if [[ -n $template ]]; then
         exec 9>"$template.lock"
         flock -w 600 9
         if [[ ! -d $template ]]; then
+            # What a maker that failed left behind.
+            rm -rf "$template.new"
             make_prefix "$template.new"
+            remove_server_folder "$template.new"
             rm -f "$template.new/wineserver"
             mv "$template.new" "$template"
         fi
