@@ -128,6 +128,9 @@ fi
 
 if [[ -n $dpi ]]; then
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    # Wine 10 reads the DPI once, when the prefix's session starts: the program starts a new
+    # session once this one has ended.
+    timeout 60 wineserver -w
 fi
 
 # In the background, so that a signal reaches the traps at once.
