@@ -26,8 +26,7 @@ bool ScrollBox::Fit(HWND Window, int SheetExtent)
     const int Height = Client.bottom + ((Style & WS_HSCROLL) != 0 ? BarHeight : 0);
     // Each bar takes room from the other direction.
     bool Horizontal = Width < SheetExtent;
-    const bool Vertical =
-        Height < SheetExtent || (Horizontal && Height - BarHeight < SheetExtent);
+    const bool Vertical = Height < SheetExtent || (Horizontal && Height - BarHeight < SheetExtent);
     Horizontal = Horizontal || (Vertical && Width - BarWidth < SheetExtent);
     const int Pages[2] = {std::max(0, Width - (Vertical ? BarWidth : 0)),
                           std::max(0, Height - (Horizontal ? BarHeight : 0))};

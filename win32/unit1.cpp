@@ -37,6 +37,24 @@ void RegisterFormClass(HINSTANCE Instance, WNDPROC Procedure)
     }
 }
 
+// The client area the stored outer size leaves at 96 pixels an inch, with the frame Windows
+// (10 and later, and Wine) says it draws there; where it cannot say, the stored client size.
+SIZE ClientAtBaseDpi()
+{
+    using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    const HMODULE User = GetModuleHandleW(L"user32.dll");
+    const FARPROC Found =
+        User != nullptr ? GetProcAddress(User, "AdjustWindowRectExForDpi") : nullptr;
+    RECT Frame{0, 0, 0, 0};
+    // Through a plain function pointer: GCC warns on a cast between two function types.
+    if (Found == nullptr || !reinterpret_cast<AdjustForDpi>(reinterpret_cast<void (*)()>(Found))(
+                                &Frame, Style, FALSE, 0, BaseDpi)) {
+        return {program::StoredClientWidth, program::StoredClientHeight};
+    }
+    return {program::StoredWidth - (Frame.right - Frame.left),
+            program::StoredHeight - (Frame.bottom - Frame.top)};
+}
+
 int ScreenDpi()
 {
     const HDC Screen = GetDC(nullptr);
@@ -113,10 +131,12 @@ RECT TForm1::OnClient(const duel::FieldRect& Area) const
 }
 
 // The stored outer size is right at 96 pixels an inch. On a screen of another scale the client
-// area is the stored one times the whole factor, and the frame whatever the system draws it at.
+// area is the one the stored size gives at 96 times the whole factor, and the frame whatever
+// the system draws it at: the window is its 96-pixel self scaled, whatever the frame's size.
 void TForm1::FitToScreen()
 {
-    RECT Outer{0, 0, program::StoredClientWidth * scale_, program::StoredClientHeight * scale_};
+    const SIZE Client = ClientAtBaseDpi();
+    RECT Outer{0, 0, Client.cx * scale_, Client.cy * scale_};
     AdjustWindowRectEx(&Outer, Style, FALSE, 0);
     SetWindowPos(handle_, nullptr, 0, 0, Outer.right - Outer.left, Outer.bottom - Outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
