@@ -5,6 +5,10 @@ if(NOT staged_programs)
     message(FATAL_ERROR "no program staged in ${CPACK_TEMPORARY_DIRECTORY}/usr/bin")
 endif()
 file(MAKE_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}/usr/games")
+# 0755 as Debian wants it, whatever the umask of the one building (0002 leaves 0775).
+file(CHMOD "${CPACK_TEMPORARY_DIRECTORY}/usr/games"
+    DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+        WORLD_READ WORLD_EXECUTE)
 foreach(program IN LISTS staged_programs)
     get_filename_component(name "${program}" NAME)
     file(RENAME "${program}" "${CPACK_TEMPORARY_DIRECTORY}/usr/games/${name}")

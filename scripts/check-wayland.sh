@@ -14,7 +14,7 @@ caption=$(cd "$here/../tests/e2e" && PYTHONDONTWRITEBYTECODE=1 python3 -c "from 
 app_id="io.github.zorveni.Zorveni"
 
 for tool in weston Xvfb xdotool import python3; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (see scripts/apt-packages.txt)" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "missing $tool (see scripts/apt-test.txt)" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -63,6 +63,10 @@ start_program() {
 
 alive() { kill -0 "$program_pid" 2>/dev/null; }
 
+# An object's number in the protocol log: wl_surface@13 up to libwayland 1.22, wl_surface#13
+# from 1.23 on.
+id='[@#][0-9]*'
+
 echo "=== Wayland: weston headless ==="
 weston --backend=headless-backend.so --socket=zorveni-headless --idle-time=0 \
     --width=1024 --height=768 --log="$work/weston-headless.log" >"$work/weston-headless.out" 2>&1 &
@@ -70,11 +74,11 @@ pids+=($!)
 wait_until 30 test -S "$work/zorveni-headless" || fail "weston (headless) did not open its socket"
 start_program zorveni-headless program-headless.log
 # The toplevel gets its title and app id, and a buffer is attached and committed.
-wait_until 30 grep -q "xdg_toplevel@[0-9]*\.set_title(\"$caption\")" "$work/program-headless.log" ||
+wait_until 30 grep -q "xdg_toplevel$id\.set_title(\"$caption\")" "$work/program-headless.log" ||
     fail "no xdg_toplevel titled $caption"
-grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$work/program-headless.log" ||
+grep -q "xdg_toplevel$id\.set_app_id(\"$app_id\")" "$work/program-headless.log" ||
     fail "the toplevel's app id is not $app_id, so no desktop entry or icon matches it"
-wait_until 30 grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/program-headless.log" ||
+wait_until 30 grep -q "wl_surface$id\.attach(wl_buffer[@#]" "$work/program-headless.log" ||
     fail "no buffer attached to a surface"
 sleep 1
 alive || fail "the program ended under weston (headless)"
@@ -104,12 +108,12 @@ weston_window=$(weston_window_id)
 # take the keyboard away from the program's window again.
 xdotool windowfocus --sync "$weston_window"
 start_program zorveni-x11 program-x11.log
-wait_until 30 grep -q 'wl_keyboard@[0-9]*\.enter(' "$work/program-x11.log" ||
+wait_until 30 grep -q "wl_keyboard$id\.enter(" "$work/program-x11.log" ||
     fail "the program's window never got the keyboard focus"
 # The title screen is up once a frame has been committed and shown.
-wait_until 30 grep -q 'wl_callback@[0-9]*\.done(' "$work/program-x11.log" || fail "no frame shown"
+wait_until 30 grep -q "wl_callback$id\.done(" "$work/program-x11.log" || fail "no frame shown"
 sleep 0.5
-grep -E -o 'wl_keyboard@[0-9]*\.(enter|leave)' "$work/program-x11.log" | tail -n 1 | grep -q enter ||
+grep -E -o "wl_keyboard$id\.(enter|leave)" "$work/program-x11.log" | tail -n 1 | grep -q enter ||
     fail "weston took the keyboard focus away from the program's window"
 import -window root -depth 8 rgb:"$work/before.rgb"
 # Space; keypad minus six times (64 ms a tick) so the game is still on; then D by its place.
@@ -120,10 +124,10 @@ xdotool key --delay 15 space KP_Subtract KP_Subtract KP_Subtract KP_Subtract KP_
 # Evdev key codes as the client gets them: Space 57, keypad minus 74, D 32 (the X11 key codes
 # are 8 more: 65, 82, 40).
 for code in 57 74 32; do
-    wait_until 30 grep -q "wl_keyboard@[0-9]*\.key([0-9]*, [0-9]*, $code, 1)" \
+    wait_until 30 grep -q "wl_keyboard$id\.key([0-9]*, [0-9]*, $code, 1)" \
         "$work/program-x11.log" || fail "no Wayland key event with code $code"
 done
-grep -q 'wl_keyboard@[0-9]*\.keymap(' "$work/program-x11.log" || fail "no keymap sent"
+grep -q "wl_keyboard$id\.keymap(" "$work/program-x11.log" || fail "no keymap sent"
 # Then the lines on weston's screen, given time on a loaded machine.
 trails_shown() {
     alive || fail "the program ended under weston (X11)"

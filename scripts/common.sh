@@ -9,12 +9,36 @@ as_root() {
     fi
 }
 
-# Gives this script and what it starts a private runtime directory, unless one is set: Qt
-# warns without one when running as root.
+# Commands run when the script exits, the last added first. A script that sources this file
+# adds its clean-up here instead of setting its own EXIT trap, so that no step drops another's.
+_exit_actions=()
+on_exit() {
+    _exit_actions+=("$1")
+    trap _run_exit_actions EXIT
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+_run_exit_actions() {
+    local status=$? i
+    for ((i = ${#_exit_actions[@]} - 1; i >= 0; i--)); do
+        eval "${_exit_actions[i]}" || true
+    done
+    return "$status"
+}
+
+# Gives this script and what it starts a runtime directory that is private to this user, as
+# Qt wants (it warns without one when running as root). An inherited one is used only when it
+# already is such a directory: one that is shared (XDG_RUNTIME_DIR=/tmp, as some container
+# images set it) or missing is left as it is, and a directory of our own is made instead and
+# removed at exit.
 ensure_runtime_dir() {
-    if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
-        XDG_RUNTIME_DIR=$(mktemp -d)
-        export XDG_RUNTIME_DIR
+    local dir=${XDG_RUNTIME_DIR:-}
+    if [[ -n $dir && -d $dir && ! -L $dir && -O $dir &&
+          $(stat -c %a "$dir") == 700 ]]; then
+        return 0
     fi
-    chmod 700 "$XDG_RUNTIME_DIR"
+    XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zorveni-runtime.XXXXXX")
+    export XDG_RUNTIME_DIR
+    on_exit "rm -rf $(printf %q "$XDG_RUNTIME_DIR")"
 }

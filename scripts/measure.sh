@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh scripts/apt-play.txt scripts/apt-test.txt
 
 bash bench/run-engine-bench.sh build/release
 bash bench/window/run-window-bench.sh --build-dir build/release
@@ -21,6 +21,7 @@ if [[ ${1:-} == --long ]]; then
     cmake --preset fuzz >/dev/null
     cmake --build --preset fuzz --target duel_fuzz
     corpus=$(mktemp -d)
+    on_exit "rm -rf $(printf %q "$corpus")"
     cp fuzz/corpus/* "$corpus"/
     ./build/fuzz/fuzz/duel_fuzz -runs=10000000 -max_len=128 -print_final_stats=1 "$corpus"
 fi

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the debug build, the sanitizer
-# build (AddressSanitizer and UndefinedBehaviorSanitizer), a short fuzzing run, the Windows
-# program (built with MinGW-w64, tested and played under Wine, its ZIP checked), the web page in
-# headless Chromium (compared with the debug build's window), and the Debian package built,
-# installed, played and removed again. Warnings are errors here.
+# Installs what is missing (apt-play.txt and apt-test.txt), then builds and runs every test: the
+# debug build, the sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer), a short
+# fuzzing run, the Windows program (built with MinGW-w64, tested and played under Wine, its ZIP
+# checked), the web page in headless Chromium (compared with the debug build's window), and the
+# Debian package built, played and, when run as root, installed and removed again. Warnings are
+# errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh scripts/apt-play.txt scripts/apt-test.txt
 ensure_runtime_dir
 
 for preset in debug asan fuzz windows web; do

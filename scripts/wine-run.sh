@@ -9,7 +9,8 @@
 # --template DIR  a prefix made once and kept in DIR (made on first use; a build tree keeps
 #                 one), which each run copies: Wine takes about ten seconds to make a prefix,
 #                 a copy takes a moment. The copy shares Wine's installed DLLs with DIR through
-#                 hard links and has files of its own for everything Wine writes.
+#                 hard links (a full copy where the file system has none) and has files of its
+#                 own for everything Wine writes. The copy is made beside DIR.
 # --xvfb          a private X server for the program, whatever $DISPLAY says.
 # --dpi N         the screen's pixels an inch as Windows reports them (the display settings'
 #                 scale: 96 is 100 %, 192 is 200 %).
@@ -40,7 +41,27 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPREFIX WINESERVER
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zorveni-wine.XXXXXX")
-export WINEPREFIX="$work/prefix"
+# A copy of a template is made beside it, on its file system, so that it can share the
+# template's files (the temporary folder may be another file system: a tmpfs /tmp).
+copies=
+if [[ -n $template ]]; then
+    mkdir -p "$(dirname "$template")"
+    copies=$(mktemp -d "$template.run.XXXXXX")
+    export WINEPREFIX="$copies/prefix"
+else
+    export WINEPREFIX="$work/prefix"
+fi
+# Debian's Wine 10 aborts at start whenever TMPDIR is set ("free(): invalid pointer"). Without
+# it Wine keeps a folder for each prefix's server in /tmp, named in the prefix's file
+# "wineserver" (wine-XXXXXX), and leaves it there: cleanup removes the ones of our prefixes.
+unset TMPDIR
+remove_server_folder() {
+    local name
+    name=$(cat "$1/wineserver" 2>/dev/null) || return 0
+    if [[ $name =~ ^wine-[A-Za-z0-9]{6}$ ]]; then
+        rm -rf "/tmp/$name"
+    fi
+}
 xvfb_pid=
 wine_pid=
 cleanup() {
@@ -48,11 +69,12 @@ cleanup() {
     if [[ -d $WINEPREFIX ]]; then
         wineserver -k 2>/dev/null || true
         timeout 30 wineserver -w 2>/dev/null || true
+        remove_server_folder "$WINEPREFIX"
     fi
     [[ -n $wine_pid ]] && kill "$wine_pid" 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
-    rm -rf "$work"
+    rm -rf "$work" ${copies:+"$copies"}
 }
 trap cleanup EXIT
 trap 'exit 143' TERM
@@ -67,19 +89,25 @@ make_prefix() {
 
 if [[ -n $template ]]; then
     if [[ ! -d $template ]]; then
-        mkdir -p "$(dirname "$template")"
         # One maker at a time; the others wait and then find it made.
         exec 9>"$template.lock"
         flock -w 600 9
         if [[ ! -d $template ]]; then
+            # What a maker that failed left behind.
+            rm -rf "$template.new"
             make_prefix "$template.new"
+            remove_server_folder "$template.new"
             rm -f "$template.new/wineserver"
             mv "$template.new" "$template"
         fi
         flock -u 9
         exec 9>&-
     fi
-    cp -al "$template" "$WINEPREFIX"
+    # A copy where the file system refuses hard links.
+    if ! cp -al "$template" "$WINEPREFIX" 2>/dev/null; then
+        rm -rf "$WINEPREFIX"
+        cp -a "$template" "$WINEPREFIX"
+    fi
     # Wine rewrites the registry and the .ini files; each run gets copies of its own.
     find "$WINEPREFIX" -type f \( -name '*.reg' -o -name '*.ini' \) -print0 |
         while IFS= read -r -d '' file; do
@@ -100,6 +128,9 @@ fi
 
 if [[ -n $dpi ]]; then
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    # Wine 10 reads the DPI once, when the prefix's session starts: the program starts a new
+    # session once this one has ended.
+    timeout 60 wineserver -w
 fi
 
 # In the background, so that a signal reaches the traps at once.

@@ -1,5 +1,6 @@
 #include "win32/scroll_box.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -13,16 +14,30 @@ bool ScrollBox::Fit(HWND Window, int SheetExtent)
 {
     line_ = SheetExtent / LinesPerSheet;
     const int Before[2] = {x_, y_};
+    // Which bars are needed is decided on the client area as it would be without any: read
+    // with the bars that are shown now, a window grown back to full size would keep them
+    // whenever their own width made the difference.
+    RECT Client{};
+    GetClientRect(Window, &Client);
+    const auto Style = static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE));
+    const int BarWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int BarHeight = GetSystemMetrics(SM_CYHSCROLL);
+    const int Width = Client.right + ((Style & WS_VSCROLL) != 0 ? BarWidth : 0);
+    const int Height = Client.bottom + ((Style & WS_HSCROLL) != 0 ? BarHeight : 0);
+    // Each bar takes room from the other direction.
+    bool Horizontal = Width < SheetExtent;
+    const bool Vertical = Height < SheetExtent || (Horizontal && Height - BarHeight < SheetExtent);
+    Horizontal = Horizontal || (Vertical && Width - BarWidth < SheetExtent);
+    const int Pages[2] = {std::max(0, Width - (Vertical ? BarWidth : 0)),
+                          std::max(0, Height - (Horizontal ? BarHeight : 0))};
     for (const int Bar : {SB_HORZ, SB_VERT}) {
-        // Showing one bar narrows the client area for the other, so each reads it afresh.
-        RECT Client{};
-        GetClientRect(Window, &Client);
         SCROLLINFO Info{};
         Info.cbSize = sizeof Info;
         Info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
         Info.nMin = 0;
         Info.nMax = SheetExtent - 1;
-        Info.nPage = static_cast<UINT>(Bar == SB_HORZ ? Client.right : Client.bottom);
+        // Windows hides a bar whose page takes in the whole sheet.
+        Info.nPage = static_cast<UINT>(Pages[Bar == SB_HORZ ? 0 : 1]);
         Info.nPos = Offset(Bar);
         SetScrollInfo(Window, Bar, &Info, TRUE);
         // Windows pulls the position back into the new range.

@@ -7,8 +7,8 @@
 // bars and the wheel) and never with keys, which belong to the game.
 class ScrollBox {
 public:
-    // Sets both bars for the window's client area as it is now; Windows shows a bar where the
-    // sheet does not fit and hides it where it does. Returns true when the view moved.
+    // Sets both bars for the window's size as it is now: a bar in each direction in which the
+    // sheet does not fit, whichever bars were shown before. Returns true when the view moved.
     bool Fit(HWND Window, int SheetExtent);
     // A WM_HSCROLL (SB_HORZ) or WM_VSCROLL (SB_VERT) message's request, LOWORD(WParam).
     bool Scroll(HWND Window, int Bar, int Request);

@@ -39,6 +39,15 @@ void RegisterFormClass(HINSTANCE Instance, WNDPROC Procedure)
     }
 }
 
+// The client area the stored outer size leaves at 96 pixels an inch, with the frame Windows
+// draws there (its size differs between Windows versions, and Wine's).
+SIZE ClientAtBaseDpi()
+{
+    const RECT Frame = OuterRect(RECT{}, Style, BaseDpi);
+    return {program::StoredWidth - (Frame.right - Frame.left),
+            program::StoredHeight - (Frame.bottom - Frame.top)};
+}
+
 } // namespace
 
 TForm1::TForm1(HINSTANCE Instance) : Timer1([this] { Timer1Timer(); }), Game(Image1, Timer1)
@@ -106,11 +115,12 @@ RECT TForm1::OnClient(const duel::FieldRect& Area) const
 }
 
 // The stored outer size is right at 96 pixels an inch. On a screen of another scale the client
-// area is the stored one times the whole factor, and the frame whatever the system draws it at.
+// area is the one the stored size gives at 96 times the whole factor, and the frame whatever
+// the system draws it at: the window is its 96-pixel self scaled, whatever the frame's size.
 void TForm1::FitToScreen()
 {
-    const RECT Client{0, 0, program::StoredClientWidth * scale_,
-                      program::StoredClientHeight * scale_};
+    const SIZE Base = ClientAtBaseDpi();
+    const RECT Client{0, 0, Base.cx * scale_, Base.cy * scale_};
     const RECT Outer = OuterRect(Client, Style, WindowDpi(handle_));
     SetWindowPos(handle_, nullptr, 0, 0, Outer.right - Outer.left, Outer.bottom - Outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

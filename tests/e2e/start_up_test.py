@@ -16,6 +16,7 @@ the same caption, place, size, window class and pixels. Exits 0 on success, 1 on
 
 import argparse
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -42,12 +43,24 @@ def failed_starts(broken_plugin_dir, runtime_dir):
     ]
     if broken_plugin_dir:
         library = os.path.join(broken_plugin_dir, "platforms", "libqbroken.so")
+        # Qt's own words after the program's: Qt 6.4 puts the loader's in parentheses, 6.8 not.
+        loader = re.escape("%s: undefined symbol: zorveni_missing_symbol" % library)
         cases.append(
             ("a broken platform plugin",
              {"QT_QPA_PLATFORM": "broken", "QT_PLUGIN_PATH": broken_plugin_dir},
-             "Зорвени: платформенный модуль Qt «broken» не загрузился: Cannot load library "
-             "%s: (%s: undefined symbol: zorveni_missing_symbol)" % (library, library)))
+             re.compile(re.escape("Зорвени: платформенный модуль Qt «broken» не загрузился: "
+                                  "Cannot load library %s: " % library)
+                        + r"(%s|\(%s\))" % (loader, loader))))
     return cases
+
+
+def is_the_line(expected, err):
+    """Whether stderr is exactly one line, the expected one (a text, or a pattern)."""
+    if not err.endswith("\n") or "\n" in err[:-1]:
+        return False
+    if isinstance(expected, str):
+        return err[:-1] == expected
+    return expected.fullmatch(err[:-1]) is not None
 
 
 def check_failed_starts(binary, broken_plugin_dir, refusing_preload):
@@ -75,12 +88,12 @@ def expect_failed_start(binary, name, env, line):
     except subprocess.TimeoutExpired:
         raise Failure("%s: the program did not end within 60 s" % name)
     err = done.stderr.decode("utf-8", "replace")
-    if done.returncode != 1 or err != line + "\n" or done.stdout:
+    if done.returncode != 1 or not is_the_line(line, err) or done.stdout:
         how = ("killed by signal %d" % -done.returncode if done.returncode < 0
                else "status %d" % done.returncode)
         raise Failure("%s: %s, stdout %r, stderr %r; expected status 1 and the line %r"
-                      % (name, how, done.stdout, err, line))
-    log("%s: status 1, %s" % (name, line))
+                      % (name, how, done.stdout, err, getattr(line, "pattern", line)))
+    log("%s: status 1, %s" % (name, err[:-1]))
 
 
 def window_as_shown(binary, args, like=None):

@@ -87,7 +87,7 @@ class Session(Owned):
     def __enter__(self):
         missing = [t for t in TOOLS if shutil.which(t) is None]
         if missing:
-            raise Failure("missing tools: %s (see scripts/apt-packages.txt)" % " ".join(missing))
+            raise Failure("missing tools: %s (see scripts/apt-test.txt)" % " ".join(missing))
         if not os.access(self.binary, os.X_OK):
             raise Failure("no executable at %s" % self.binary)
         self.catch_signals()

@@ -3,6 +3,7 @@
 #include "headless/memory_field.h"
 #include "program/form_settings.h"
 #include "text_pixels.h"
+#include "tolerated_warning.h"
 #include "window/unit1.h"
 
 #include <QApplication>
@@ -119,12 +120,13 @@ void AnswerTheErrorBox(QObject* Context, ErrorBoxSeen& Seen)
 }
 
 // Hands the clock's timer to a thread that never runs: a timer owned by another thread
-// cannot be started from this one, so the next timer the clock asks for is refused.
+// cannot be started from this one, so the next timer the clock asks for is refused. Qt warns
+// about the start; the stop that follows Qt 6.4 warns about too, Qt 6.8 not: the caller holds
+// a ToleratedWarning for it.
 void RefuseTimers(TForm1& Form, QThread& Elsewhere)
 {
     Form.Timer1.Timer().moveToThread(&Elsewhere);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QObject::startTimer: "));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QObject::killTimer: "));
 }
 
 void PressKey(TForm1& Form, QChar Letter)
@@ -258,7 +260,9 @@ private slots:
         PaintRecorder Recorder;
         Form.Image1->installEventFilter(&Recorder);
         Form.Image1->Canvas().PaintPixel(40, 70, duel::clRed);
-        QTRY_VERIFY(!Recorder.Rects.empty());
+        // QTest::qWaitFor rather than QTRY_*: Qt 6.8's QTRY_* narrow their timeout to int in
+        // the test's own code, which -Wconversion rejects.
+        QVERIFY(QTest::qWaitFor([&Recorder] { return !Recorder.Rects.empty(); }));
         QCOMPARE(Recorder.Rects.front(), QRect(40, 70, 1, 1));
     }
 
@@ -307,7 +311,9 @@ private slots:
         Form.show();
         Form.resize(Client);
         QVERIFY(QTest::qWaitForWindowExposed(&Form));
-        QTRY_COMPARE(Form.size(), Client);
+        if (!QTest::qWaitFor([&Form, Client] { return Form.size() == Client; })) {
+            QCOMPARE(Form.size(), Client); // fails, showing the size it has
+        }
         QCOMPARE(Form.ScrollBox->horizontalScrollBar()->isVisible(), Horizontal);
         QCOMPARE(Form.ScrollBox->verticalScrollBar()->isVisible(), Vertical);
         // The field keeps its size and scrolls under the bars.
@@ -351,6 +357,7 @@ private slots:
     // A timer Qt itself refuses, where the form contract has the clock refuse one.
     void AQtRefusedTimerShowsTheErrorBoxAndGoesOn()
     {
+        const ToleratedWarning Stop(QStringLiteral("QObject::killTimer: "));
         QThread Elsewhere;
         TForm1 Form;
         const QImage Title = Form.Image1->Canvas().Image().copy();
@@ -375,7 +382,7 @@ private slots:
         QSignalSpy Ticks(&Form.Timer1.Timer(), &QTimer::timeout);
         QKeyEvent Space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         Form.FormKeyDown(&Space);
-        QTRY_VERIFY(Ticks.count() >= 3);
+        QVERIFY(QTest::qWaitFor([&Ticks] { return Ticks.count() >= 3; }));
         QVERIFY(Form.Game.RedRider.Y >= duel::RedStart.Y + 3);
     }
 };

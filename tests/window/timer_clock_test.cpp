@@ -1,3 +1,4 @@
+#include "tolerated_warning.h"
 #include "window/timer_clock.h"
 
 #include <QRegularExpression>
@@ -123,11 +124,12 @@ private slots:
     void TimerThatCannotStartThrows()
     {
         // A timer owned by another thread cannot be started from this one: no timer is had.
+        // Stopping the refused timer: Qt 6.4 warns, Qt 6.8 does not.
+        const ToleratedWarning Stop(QStringLiteral("QObject::killTimer: "));
         QThread Elsewhere;
         TimerClock Clock;
         Clock.Timer().moveToThread(&Elsewhere);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QObject::startTimer: "));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QObject::killTimer: "));
         try {
             Clock.SetEnabled(true);
             QFAIL("no ClockError");
