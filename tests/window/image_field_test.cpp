@@ -97,7 +97,7 @@ private slots:
     {
         ImageField Field([] { return QImage(); });
         int Changes = 0;
-        Field.SetChangeHook([&Changes](const QRect&) { ++Changes; });
+        Field.SetChangeHook([&Changes](const duel::FieldRect&) { ++Changes; });
         const std::vector<std::pair<const char*, std::function<void()>>> Paints = {
             {"the first field", [&Field] { Field.FirstField(); }},
             {"a new blank field", [&Field] { Field.NewBlankField(); }},
