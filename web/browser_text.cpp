@@ -5,6 +5,12 @@
 
 namespace {
 
+// Newer Emscripten (3.1.69) links in only the runtime functions a JS snippet declares; older
+// ones (Debian 12's 3.1.6) always have UTF8ToString and know no such declaration.
+#ifdef EM_JS_DEPS
+EM_JS_DEPS(zorveni_browser_text, "$UTF8ToString");
+#endif
+
 // The font the build renders with, if the system has it.
 // clang-format off
 EM_JS(int, zorveni_browser_text_width, (const char* Utf8, int Bytes), {

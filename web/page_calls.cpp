@@ -8,6 +8,12 @@
 
 namespace {
 
+// Newer Emscripten (3.1.69) links in only the runtime functions a JS snippet declares; older
+// ones (Debian 12's 3.1.6) always have UTF8ToString and know no such declaration.
+#ifdef EM_JS_DEPS
+EM_JS_DEPS(zorveni_page_calls, "$UTF8ToString");
+#endif
+
 // clang-format off
 EM_JS(void, zorveni_attach_page,
       (web::TForm1* Form, const std::uint32_t* Pixels, char* KeyCode, int KeyCodeBytes,

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The window's frame end to end on a private X server: scroll bars at a small size, moved by
 the mouse wheel and never by keys; and, where the window system closes a window on Alt+F4 by
-itself (Windows, here Wine), the program ending on Alt+F4.
+itself (Windows, here Wine), the program ending on Alt+F4. Where the window follows a resize
+only under a window manager (Wine 10), the sizes are tried under openbox and Alt+F4 without it.
 
 Usage: python3 frame_test.py [--wine TEMPLATE_DIR] /path/to/program
 Exits 0 on success, 1 on a failed check.
@@ -100,13 +101,20 @@ def alt_f4_closes(s):
 
 def main(argv):
     platform, program = platforms.parse(argv, __doc__.strip().splitlines()[4])
-    with Session(program, launcher=platform.launcher) as s:
+    wm = platform.resized_by_window_manager
+    with Session(program, launcher=platform.launcher, window_manager=wm) as s:
         s.start_program()
         s.wait_for("the title screen", has_title, TIMEOUT, describe=describe_painted)
         stored = s.client_size()
         small_size_scrolls(s)
         full_size_shows_all(s, stored)
-        if platform.closes_on_alt_f4:
+        if platform.closes_on_alt_f4 and not wm:
+            alt_f4_closes(s)
+    if platform.closes_on_alt_f4 and wm:
+        # Alt+F4 is the window system's own here, not a window manager's.
+        with Session(program, launcher=platform.launcher) as s:
+            s.start_program()
+            s.wait_for("the title screen", has_title, TIMEOUT, describe=describe_painted)
             alt_f4_closes(s)
     log("PASS")
     return 0

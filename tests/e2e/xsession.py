@@ -1,8 +1,9 @@
 """A private X server with the program in it: start, find, focus, type, read back, tear down.
 
 Each session runs its own Xvfb on a free display number (-displayfd), so tests can run side
-by side. No window manager: keys go to the window through xdotool windowfocus. Everything it
-starts dies with it, also when the test runner kills the script.
+by side. No window manager unless a test asks for one (openbox): keys go to the window through
+xdotool windowfocus. Everything it starts dies with it, also when the test runner kills the
+script.
 """
 
 import ctypes
@@ -60,8 +61,11 @@ _T0 = time.monotonic()
 
 
 class Session(Owned):
-    def __init__(self, binary, screen="1024x768x24", launcher=()):
+    def __init__(self, binary, screen="1024x768x24", launcher=(), window_manager=False):
         self.binary = os.path.abspath(binary)
+        # Run openbox on the X server before the program starts.
+        self.window_manager = window_manager
+        self.wm = None
         # What starts the program (e.g. Wine), before its path.
         self.launcher = list(launcher)
         self.screen = screen
@@ -90,8 +94,12 @@ class Session(Owned):
             raise Failure("missing tools: %s (see scripts/apt-test.txt)" % " ".join(missing))
         if not os.access(self.binary, os.X_OK):
             raise Failure("no executable at %s" % self.binary)
+        if self.window_manager and shutil.which("openbox") is None:
+            raise Failure("missing tool: openbox (see scripts/apt-test.txt)")
         self.catch_signals()
         self._start_xvfb()
+        if self.window_manager:
+            self._start_window_manager()
         return self
 
     def _start_xvfb(self, timeout=30):
@@ -119,11 +127,27 @@ class Session(Owned):
         self.env["DISPLAY"] = ":" + number.decode().strip()
         log("Xvfb on display", self.env["DISPLAY"])
 
+    def _start_window_manager(self, timeout=30):
+        self.wm = subprocess.Popen(
+            ["openbox", "--sm-disable"], env=self.env, stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.tmp, "openbox.log"), "wb"),
+            preexec_fn=die_with_parent)
+        # Ready once it has announced itself on the root window.
+        deadline = time.monotonic() + timeout
+        while "window id" not in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                          check=False):
+            if self.wm.poll() is not None or time.monotonic() > deadline:
+                raise Failure("openbox did not start: %s" % self._tail("openbox.log"))
+            time.sleep(0.05)
+        log("window manager openbox")
+
     def close(self):
         # The program first: a launcher such as Wine's cleans up after it on the way out.
         _stop(self.prog, PROGRAM_STOP_TIMEOUT)
+        _stop(self.wm, 5)
         _stop(self.xvfb, 5)
-        self.prog = self.xvfb = None
+        self.prog = self.wm = self.xvfb = None
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def _tail(self, name, lines=30):

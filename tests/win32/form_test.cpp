@@ -180,7 +180,8 @@ TEST_F(Form, IsDrawnPerMonitorByItsManifest)
 
 // Windows asks the window for its size on the new screen (WM_GETDPISCALEDSIZE), then moves it
 // into the rectangle it suggests from that (WM_DPICHANGED). Under Wine the frame stays as drawn
-// at 96 pixels an inch, 8 wider and 27 higher than the client area.
+// at 96 pixels an inch (Wine 8: 8 wider and 27 higher than the client area, Wine 10: 34 higher),
+// so the suggested rectangles are made with the frame the window has.
 TEST_F(Form, MovedToAScreenOfAnotherScaleItIsReLaidAtThatWholeFactor)
 {
     const HWND Window = Form1.Handle();
@@ -197,17 +198,25 @@ TEST_F(Form, MovedToAScreenOfAnotherScaleItIsReLaidAtThatWholeFactor)
         GetClientRect(Window, &Client);
         return Client;
     };
+    RECT Opened{};
+    GetClientRect(Window, &Opened);
+    EXPECT_EQ(Opened.right, 307);
+    const LONG FrameWidth = 315 - Opened.right;
+    const LONG FrameHeight = 344 - Opened.bottom;
     const SIZE Same = SizeAt(96);
     EXPECT_EQ(Same.cx, 315);
     EXPECT_EQ(Same.cy, 344);
     // Twice the client area, in a frame drawn for the new screen.
-    const SIZE Twice = SizeAt(192);
-    EXPECT_GT(Twice.cx, 614);
-    EXPECT_GT(Twice.cy, 634);
+    const RECT Twice{0, 0, 2 * Opened.right, 2 * Opened.bottom};
+    const SIZE AtTwo = SizeAt(192);
+    EXPECT_GT(AtTwo.cx, Twice.right);
+    EXPECT_GT(AtTwo.cy, Twice.bottom);
 
     for (const int Dpi : {192, 144}) {
         SCOPED_TRACE(Dpi);
-        EXPECT_EQ(MoveTo(Dpi, RECT{100, 50, 100 + 614 + 8, 50 + 634 + 27}), (RECT{0, 0, 614, 634}));
+        EXPECT_EQ(MoveTo(Dpi, RECT{100, 50, 100 + Twice.right + FrameWidth,
+                                   50 + Twice.bottom + FrameHeight}),
+                  Twice);
         RECT Outer{};
         GetWindowRect(Window, &Outer);
         EXPECT_EQ(Outer.left, 100);
@@ -220,7 +229,7 @@ TEST_F(Form, MovedToAScreenOfAnotherScaleItIsReLaidAtThatWholeFactor)
     const SIZE Back = SizeAt(96);
     EXPECT_EQ(Back.cx, 315);
     EXPECT_EQ(Back.cy, 344);
-    EXPECT_EQ(MoveTo(96, RECT{283, 116, 283 + 315, 116 + 344}), (RECT{0, 0, 307, 317}));
+    EXPECT_EQ(MoveTo(96, RECT{283, 116, 283 + 315, 116 + 344}), Opened);
     EXPECT_EQ(Form1.OnClient(duel::WholeField), (RECT{8, 8, 298, 298}));
 }
 
