@@ -45,8 +45,11 @@ dpkg-deb --field "$deb" Package Version Section Depends Recommends
 
 echo "=== package: lintian ==="
 # Errors fail the check; warnings and infos are shown. Lintian run as root says so: drop that.
+# Its scratch files go to a folder of ours: lintian leaves some behind in the temporary folder.
+lintian_tmp=$(mktemp -d "${TMPDIR:-/tmp}/zorveni-lintian.XXXXXX")
+on_exit "rm -rf $(printf %q "$lintian_tmp")"
 set +e
-lintian --display-info --fail-on error "$deb" >"$build/lintian.txt" 2>&1
+TMPDIR=$lintian_tmp lintian --display-info --fail-on error "$deb" >"$build/lintian.txt" 2>&1
 status=$?
 set -e
 grep -v 'running with root privileges' "$build/lintian.txt" || true

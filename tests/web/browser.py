@@ -96,16 +96,22 @@ class Browser(Owned):
         RemoteConnection.set_timeout(COMMAND_TIMEOUT)
 
         self.catch_signals()
+        # The profile and Chromium's own temporary files (it leaves some when killed) in one
+        # folder of ours, removed on close.
         self.profile = tempfile.mkdtemp(prefix="zorveni-chromium-")
+        browser_tmp = os.path.join(self.profile, "tmp")
+        os.mkdir(browser_tmp)
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
-        for flag in FLAGS + self.flags + ["--user-data-dir=" + self.profile]:
+        user_data = os.path.join(self.profile, "profile")
+        for flag in FLAGS + self.flags + ["--user-data-dir=" + user_data]:
             options.add_argument(flag)
         if self.performance_log:
             options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
         try:
             # The driver, and the browser with it, go if this script is killed outright.
-            service = Service(CHROMEDRIVER, popen_kw={"preexec_fn": die_with_parent})
+            service = Service(CHROMEDRIVER, popen_kw={"preexec_fn": die_with_parent},
+                              env={**os.environ, "TMPDIR": browser_tmp})
             self.driver = webdriver.Chrome(service=service, options=options)
         except Exception:
             self.close()
