@@ -181,7 +181,7 @@ def alt_steering(s):
 
 
 def main(argv):
-    platform, program = platforms.parse(argv, __doc__.strip().splitlines()[2])
+    platform, program = platforms.parse(argv, __doc__)
     with Session(program, launcher=platform.launcher) as s:
         s.set_layout("us")
         s.start_program()
