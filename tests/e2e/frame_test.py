@@ -115,8 +115,6 @@ def main(argv):
             s.start_program()
             s.wait_for("the title screen", has_title, TIMEOUT, describe=describe_painted)
             alt_f4_closes(s)
-    log("PASS")
-    return 0
 
 
 if __name__ == "__main__":

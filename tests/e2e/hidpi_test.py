@@ -155,7 +155,6 @@ def main(argv):
         log("%s: factor %d, client area %dx%d, hard-edged blocks, field %d px in" % (
             how, factor, size[0], size[1], OFFSET * factor))
     log("high-DPI checks passed")
-    return 0
 
 
 if __name__ == "__main__":

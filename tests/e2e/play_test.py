@@ -202,8 +202,6 @@ def main(argv):
         game_end(s)
         alt_steering(s)
         s.check_alive()
-    log("PASS")
-    return 0
 
 
 if __name__ == "__main__":

@@ -54,8 +54,6 @@ def main(argv):
         linux.keys("space")
         compare("end of the game that Space alone plays",
                 still(windows, "the Windows program's end"), still(linux, "the Linux window's end"))
-    log("PASS")
-    return 0
 
 
 if __name__ == "__main__":

@@ -141,8 +141,6 @@ def main(argv):
         os.path.abspath(options.broken_plugin_dir) if options.broken_plugin_dir else None,
         os.path.abspath(options.refuse_field_image) if options.refuse_field_image else None)
     check_qt_options_ignored(binary)
-    log("PASS")
-    return 0
 
 
 if __name__ == "__main__":
