@@ -2,15 +2,15 @@
 """The page and the Linux window show the same pixels: the title screen, and the end of a
 head-on game, each compared whole (the window's client area against the page's box).
 
-Usage: /usr/bin/python3 same_as_window_test.py build/web/zorveni.html build/debug/window/zorveni
+Usage: /usr/bin/python3 same_as_window_test.py chromium|firefox build/web/zorveni.html build/debug/window/zorveni
 
-The window runs on a private Xvfb and is read back with ImageMagick; the page runs in headless
-Chromium at a scale of 1. Exits 0 on success, 1 on a failed check.
+The window runs on a private Xvfb and is read back with ImageMagick; the page runs in a
+headless browser at a scale of 1. Exits 0 on success, 1 on a failed check.
 """
 
 import sys
 
-from browser import Browser
+from browser import engine_argument, launch
 from game_checks import describe_painted, has_result
 from game_page import GamePage
 from xsession import Failure, Session, exit_with, log
@@ -35,11 +35,13 @@ def compare(what, window, page):
 
 
 def main(argv):
+    usage = __doc__.strip().splitlines()[3]
+    engine, argv = engine_argument(argv, usage)
     if len(argv) != 3:
-        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        print(usage, file=sys.stderr)
         return 2
     page_path, program = argv[1], argv[2]
-    with Session(program) as window, Browser() as b:
+    with Session(program) as window, launch(engine) as b:
         window.start_program()
         page = GamePage(b, page_path)
         page.open()
