@@ -73,12 +73,14 @@ def page_url(path):
     return path if path == "about:blank" else file_url(path)
 
 
-def engine_argument(argv, usage):
-    """The engine a test runs in, its first argument: (engine, the other arguments)."""
+def engine_argument(argv, doc):
+    """The engine a test runs in, its first argument: (engine, the other arguments, the usage
+    line of the test's doc)."""
+    usage = next(line for line in doc.splitlines() if line.startswith("Usage:"))
     if len(argv) < 2 or argv[1] not in ENGINES:
         print(usage, file=sys.stderr)
         sys.exit(2)
-    return argv[1], [argv[0]] + argv[2:]
+    return argv[1], [argv[0]] + argv[2:], usage
 
 
 def launch(engine, scale=None, scripts=True, touch_screen=False, record_requests=False):

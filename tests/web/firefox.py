@@ -32,8 +32,18 @@ CLOCK = (pathlib.Path(__file__).resolve().parent / "clock.js").read_text(encodin
 MODIFIERS = [(ALT, "\ue00a"), (CTRL, "\ue009"), (SHIFT, "\ue008")]
 
 # Nothing of its own going to the network, no first-run pages, no smooth scrolling (what the
-# remote agent does not set already).
+# remote agent does not set already); and as few processes as a page needs, which starts it
+# faster on a loaded machine.
 PREFERENCES = {
+    "fission.autostart": False,
+    "dom.ipc.processCount": 1,
+    "dom.ipc.processPrelaunch.enabled": False,
+    "network.process.enabled": False,
+    "media.rdd-process.enabled": False,
+    "browser.startup.blankWindow": False,
+    "browser.newtabpage.enabled": False,
+    "browser.aboutwelcome.enabled": False,
+    "extensions.pocket.enabled": False,
     "browser.shell.checkDefaultBrowser": False,
     "browser.startup.page": 0,
     "browser.startup.homepage_override.mstone": "ignore",

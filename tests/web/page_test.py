@@ -503,8 +503,7 @@ def without_module(engine, path):
 
 
 def main(argv):
-    usage = __doc__.strip().splitlines()[3]
-    engine, argv = engine_argument(argv, usage)
+    engine, argv, usage = engine_argument(argv, __doc__)
     if len(argv) not in (2, 3):
         print(usage, file=sys.stderr)
         return 2

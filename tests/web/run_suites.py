@@ -14,8 +14,7 @@ from xsession import exit_with
 
 
 def main(argv):
-    usage = __doc__.strip().splitlines()[3]
-    engine, argv = engine_argument(argv, usage)
+    engine, argv, usage = engine_argument(argv, __doc__)
     if len(argv) < 2:
         print(usage, file=sys.stderr)
         return 2
