@@ -62,21 +62,33 @@ PREFERENCES = {
 
 # A profile Firefox has started in once, copied for each browser: a fresh one takes it several
 # times as long to start. Made with PREFERENCES only, since it keeps what it was started with.
+# The web tests share one (firefox_profile.py, a ctest fixture, names it in this variable);
+# otherwise each test process makes its own.
+SHARED_PROFILE = "ZORVENI_FIREFOX_PROFILE"
 _template = None
+
+
+def make_warm_profile(destination):
+    """Starts Firefox once in a fresh profile and keeps a copy of it at destination."""
+    with Firefox(profile_template=None) as first:
+        profile = first.profile_path
+        first.stop()
+        shutil.copytree(profile, destination, symlinks=True,
+                        ignore=shutil.ignore_patterns("cache2", "lock", ".parentlock",
+                                                      "WebDriverBiDiServer.json"))
 
 
 def _warm_profile():
     global _template
     if _template is None:
-        folder = tempfile.mkdtemp(prefix="zorveni-firefox-template-")
-        atexit.register(shutil.rmtree, folder, True)
-        with Firefox(profile_template=None) as first:
-            profile = first.profile_path
-            first.stop()
-            shutil.copytree(profile, os.path.join(folder, "profile"), symlinks=True,
-                            ignore=shutil.ignore_patterns("cache2", "lock", ".parentlock",
-                                                          "WebDriverBiDiServer.json"))
-        _template = os.path.join(folder, "profile")
+        shared = os.environ.get(SHARED_PROFILE)
+        if shared and os.path.isdir(shared):
+            _template = shared
+        else:
+            folder = tempfile.mkdtemp(prefix="zorveni-firefox-template-")
+            atexit.register(shutil.rmtree, folder, True)
+            _template = os.path.join(folder, "profile")
+            make_warm_profile(_template)
     return _template
 
 
