@@ -156,8 +156,10 @@ def play_both_at_once(b, page, what):
 
 
 def faster(b, what):
-    """Faster is keypad plus: the periods halve back to a frame's."""
-    for _ in range(10):
+    """Faster is keypad plus: the periods halve back to a frame's. The first with a finger on
+    red's way ahead in the same touch event: each finger presses once, no more."""
+    b.tap(centre(b, "#FasterButton"), centre(b, "#RedPad [data-code=ArrowDown]"))
+    for _ in range(9):
         tap(b, "#FasterButton")
     expect("%s: the timer's periods after faster ten times" % what,
            b.js("return periods.splice(0)"), list(reversed(SLOWER_PERIODS))[1:] + [16])
