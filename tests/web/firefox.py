@@ -70,7 +70,7 @@ _template = None
 
 def make_warm_profile(destination):
     """Starts Firefox once in a fresh profile and keeps a copy of it at destination."""
-    with Firefox(profile_template=None) as first:
+    with Firefox(warm=False) as first:
         profile = first.profile_path
         first.stop()
         shutil.copytree(profile, destination, symlinks=True,
@@ -110,8 +110,8 @@ class Firefox(Browser):
     }
 
     def __init__(self, scale=None, scripts=True, touch_screen=False, record_requests=False,
-                 profile_template=True):
-        self.profile_template = profile_template
+                 warm=True):
+        self.warm = warm  # started in a copy of the warm profile
         self.preferences = dict(PREFERENCES)
         if scale:
             self.preferences["layout.css.devPixelsPerPx"] = str(scale)
@@ -133,21 +133,21 @@ class Firefox(Browser):
     # --- lifetime -------------------------------------------------------------------------
 
     def __enter__(self):
-        template = _warm_profile() if self.profile_template else None
+        template = _warm_profile() if self.warm else None
         self.catch_signals()
         # The profile and Firefox's temporary files in one folder of ours, removed on close.
         self.profile = tempfile.mkdtemp(prefix="zorveni-firefox-")
         profile = self.profile_path = os.path.join(self.profile, "profile")
         browser_tmp = os.path.join(self.profile, "tmp")
-        os.mkdir(browser_tmp)
-        if template:
-            shutil.copytree(template, profile, symlinks=True)
-        else:
-            os.mkdir(profile)
-        with open(os.path.join(profile, "user.js"), "w") as f:
-            for name, value in self.preferences.items():
-                f.write('user_pref("%s", %s);\n' % (name, _pref(value)))
         try:
+            os.mkdir(browser_tmp)
+            if template:
+                shutil.copytree(template, profile, symlinks=True)
+            else:
+                os.mkdir(profile)
+            with open(os.path.join(profile, "user.js"), "w") as f:
+                for name, value in self.preferences.items():
+                    f.write('user_pref("%s", %s);\n' % (name, _pref(value)))
             # In a process group of its own, all of which goes on close; and with this script
             # if it is killed outright.
             self.process = subprocess.Popen(
