@@ -7,11 +7,12 @@ Usage: /usr/bin/python3 page_test.py chromium|firefox build/web/zorveni.html [pa
 The page first as it opens (title, layout, focus, icon, no requests, its Content-Security-
 Policy), the keys it keeps from the browser and those it leaves; then games on the page's
 virtual time, so that every tick is counted: the two start pixels, both players' routes under
-a US and a Russian layout, with Alt held and on the keypad's arrows, the pace each speed key
-gives, a head-on end, and only changed rectangles put on the canvas; the same end on a hidden
-page whose timer is called once a second; the screen kept awake while a game runs; a refused
-timer's error box. Last, the page at other screen scales, and the page without its module or
-without JavaScript. Exits 0 on success, 1 on a failed check.
+a US layout (a Russian one in layout_test.py), with Caps Lock, with Alt held and on the keypad's
+arrows, the pace each speed key gives, a head-on end, and only changed rectangles put on the
+canvas; the same end on a hidden page whose timer is called once a second; the screen kept
+awake while a game runs; a refused timer's error box. Last, the page at other screen scales,
+and the page without its module or without JavaScript. Exits 0 on success, 1 on a failed
+check.
 """
 
 import base64
@@ -434,10 +435,6 @@ def virtual_time_games(b, page):
     b.pause_time()
     start_pixels(b, page)
     steer(b, page, RED_KEYS, GREEN_KEYS["us"], what="(US layout)")
-    if b.can("any layout"):
-        steer(b, page, RED_KEYS, GREEN_KEYS["ru"], what="(Russian layout)")
-    else:
-        b.skip("routes steered under a Russian layout", "any layout")
     steer(b, page, RED_KEYS, {"up": "W", "left": "a", "down": "s", "right": "d"},
           what="(Caps Lock)")
     steer(b, page, RED_KEYS, GREEN_KEYS["us"], modifiers=ALT, what="with Alt held")
