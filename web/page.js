@@ -214,7 +214,9 @@ var zorveniPage = (function () {
             }
             var at = pressedByPointer.indexOf(target);
             if (at >= 0) {
-                pressedByPointer.splice(at, 1);
+                // Out of the list without making another (the order does not matter).
+                pressedByPointer[at] = pressedByPointer[pressedByPointer.length - 1];
+                pressedByPointer.length -= 1;
             } else if (pressControl(target)) {
                 event.preventDefault();
             }
