@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Measures the figures in the README's Performance section again: the engine benchmarks, the
 # real window's pace, CPU and start-up under Xvfb, the Windows program's size, start-up and pace
-# under Wine, the web page's size, first paint and CPU in headless Chromium. With --long also
-# the 10-minute soak and the
-# long fuzzing run (10 million executions), which take about an hour more.
+# under Wine, the web page's size, first paint and CPU in headless Chromium and Firefox. With
+# --long also the 10-minute soak and the long fuzzing run (10 million executions), which take
+# about an hour more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh

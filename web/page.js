@@ -26,6 +26,7 @@ var zorveniPage = (function () {
     var running = false;
     var wakeLock = null;
     var askingForLock = false;
+    var pressedByPointer = []; // touches' targets pressed, their touchstart yet to come
 
     function failed() {
         document.documentElement.classList.add("Failed");
@@ -174,17 +175,51 @@ var zorveniPage = (function () {
 
     // A touch, or a click, on a control is one press of its key; a touch in one player's pad
     // is that player's alone, whatever other fingers do. The first touch shows the controls.
+    function pressControl(target) {
+        var control = target.closest ? target.closest("[data-code]") : null;
+        if (control !== null && page.errorBox.hidden && !control.hidden) {
+            press(control.dataset.code);
+            return true;
+        }
+        return false;
+    }
+
     function pointerDown(event) {
-        if (event.pointerType === "touch" && !touchShown) {
+        var touch = event.pointerType === "touch";
+        if (touch && !touchShown) {
             showTouchControls();
         }
-        var control = event.target.closest ? event.target.closest("[data-code]") : null;
-        if (control !== null && page.errorBox.hidden && !control.hidden) {
+        if (pressControl(event.target)) {
             event.preventDefault();
-            press(control.dataset.code);
+            if (touch) {
+                if (pressedByPointer.length === 16) {
+                    pressedByPointer.shift(); // a browser with no touch events: never taken
+                }
+                pressedByPointer.push(event.target);
+            }
         }
         if (page.errorBox.hidden) {
             focusField();
+        }
+    }
+
+    // A finger's touchstart follows its pointerdown, which has pressed already; Firefox gives
+    // fingers that land in one touch event a single pointerdown between them, and the others
+    // press here. Each target gets its own event (Firefox's lists every finger in each).
+    function touchStart(event) {
+        for (var i = 0; i < event.changedTouches.length; ++i) {
+            var target = event.changedTouches[i].target;
+            if (target !== event.target) {
+                continue;
+            }
+            var at = pressedByPointer.indexOf(target);
+            if (at >= 0) {
+                // Out of the list without making another (the order does not matter).
+                pressedByPointer[at] = pressedByPointer[pressedByPointer.length - 1];
+                pressedByPointer.length -= 1;
+            } else if (pressControl(target)) {
+                event.preventDefault();
+            }
         }
     }
 
@@ -251,6 +286,7 @@ var zorveniPage = (function () {
             addEventListener("resize", layOut);
             addEventListener("keydown", keyDown);
             addEventListener("pointerdown", pointerDown);
+            addEventListener("touchstart", touchStart, {passive: false});
             addEventListener("mousedown", mouseDown);
             addEventListener("contextmenu", function (event) { event.preventDefault(); });
             document.addEventListener("visibilitychange", keepAwake);

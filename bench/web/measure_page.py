@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Measures the web page in headless Chromium: its size; the time from opening the file to the
-first paint of its field; and the browser's CPU while games run at the fastest pace with the
-touch controls shown, against a bare page that puts two canvas pixels every 16 ms, both
-browsers side by side in one run.
+"""Measures the web page in headless Chromium and headless Firefox: its size; in each engine,
+the time from opening the file to the first paint of its field, and the browser's CPU while
+games run at the fastest pace with the touch controls shown, against a bare page that puts two
+canvas pixels every 16 ms, both browsers side by side in one run.
 
-Usage: /usr/bin/python3 bench/web/measure_page.py build/web/zorveni.html [--loads N] [--seconds S]
+Usage: /usr/bin/python3 bench/web/measure_page.py build/web/zorveni.html [--loads N]
+       [--seconds S] [--engines chromium firefox]
 """
 
 import argparse
@@ -17,10 +18,10 @@ import time
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parents[1] / "tests" / "web"))
 
-from browser import Browser, Failure, log  # noqa: E402
+from browser import ENGINES, Failure, launch, log  # noqa: E402
 from game_checks import trails  # noqa: E402
 from game_page import GamePage  # noqa: E402
-from process_tree import cpu_seconds, descendants  # noqa: E402
+from process_tree import cpu_seconds  # noqa: E402
 
 BARE_PAGE = HERE / "bare_page.html"
 
@@ -37,11 +38,11 @@ FIRST_PAINT = ("(performance.getEntriesByName('first-contentful-paint')[0] || {}
                " !== undefined && window.firstPut !== null")
 
 
-def first_paint(paths, loads):
+def first_paint(engine, paths, loads):
     """For each page, the median of (first put, first contentful paint) in ms from the start
     of navigation. The pages take turns, so that other load on the machine hits them alike."""
     times = {path: ([], []) for path in paths}
-    with Browser() as b:
+    with launch(engine) as b:
         for _ in range(loads):
             for path in paths:
                 b.open(path, before_load=FIRST_PUT)
@@ -63,28 +64,24 @@ class Running:
 
     def start(self):
         self.browser.open(self.path)
-        driver_pid = self.browser.driver.service.process.pid
-        self.pids = [p for p in descendants(driver_pid) if p != driver_pid]
-        self.base = {p: cpu_seconds([p]) for p in self.pids}
+        self.base = {p: cpu_seconds([p]) for p in self.browser.processes()}
 
     def used(self):
         # Processes the browser started since (a new renderer, say) count from zero.
-        driver_pid = self.browser.driver.service.process.pid
-        pids = [p for p in descendants(driver_pid) if p != driver_pid]
-        return sum(cpu_seconds([p]) - self.base.get(p, 0) for p in pids)
+        return sum(cpu_seconds([p]) - self.base.get(p, 0) for p in self.browser.processes())
 
 
-def cpu_side_by_side(game_path, seconds):
+def cpu_side_by_side(engine, game_path, seconds):
     """Both pages run at once for the same wall time; the game's is kept at its fastest pace
     with a new game every 1.5 s (a head-on game lasts about 1.9 s). The bare page gets the
     same keys, which it ignores, so that both browsers route as many."""
-    with Browser() as game_browser, Browser() as bare_browser:
+    with launch(engine) as game_browser, launch(engine) as bare_browser:
         game, bare = Running(game_browser, game_path), Running(bare_browser, BARE_PAGE)
         for subject in (game, bare):
             subject.start()
         # The first touch shows the players' controls; they stay on the page from then on.
         for b in (game_browser, bare_browser):
-            b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+            b.enable_touch()
             b.tap((2, 2))
         if game_browser.js("return document.getElementById('RedPad').hidden"):
             raise Failure("the touch controls did not show")
@@ -109,6 +106,7 @@ def main():
     parser.add_argument("page")
     parser.add_argument("--loads", type=int, default=15)
     parser.add_argument("--seconds", type=float, default=30)
+    parser.add_argument("--engines", nargs="+", choices=ENGINES, default=list(ENGINES))
     args = parser.parse_args()
     if not os.path.exists(args.page):
         raise Failure("no page at %s" % args.page)
@@ -116,16 +114,19 @@ def main():
     size = os.path.getsize(args.page)
     log("page size: %d bytes (%.1f KB; goal <= 150 KB)" % (size, size / 1024))
 
-    (put, paint), (bare_put, bare_paint) = first_paint([args.page, BARE_PAGE], args.loads)
-    log("opening to first paint of the field, median of %d: field put at %.1f ms, painted at "
-        "%.1f ms; the bare page %.1f and %.1f ms; ratio of the paints %.2f (goal <= 1.15)"
-        % (args.loads, put, paint, bare_put, bare_paint, paint / bare_paint))
+    for engine in args.engines:
+        (put, paint), (bare_put, bare_paint) = first_paint(engine, [args.page, BARE_PAGE],
+                                                           args.loads)
+        log("%s: opening to first paint of the field, median of %d: field put at %.1f ms, "
+            "painted at %.1f ms; the bare page %.1f and %.1f ms; ratio of the paints %.2f "
+            "(goal <= 1.15)" % (engine, args.loads, put, paint, bare_put, bare_paint,
+                                paint / bare_paint))
 
-    wall, games, ticks, game_cpu, bare_cpu = cpu_side_by_side(args.page, args.seconds)
-    log("CPU over %.1f s with %d games at the fastest pace (the last made %d ticks in 1.5 s): "
-        "game page %.1f ms/s, bare page %.1f ms/s, ratio %.2f (goal <= 1.10)"
-        % (wall, games, ticks, 1000 * game_cpu / wall, 1000 * bare_cpu / wall,
-           game_cpu / bare_cpu))
+        wall, games, ticks, game_cpu, bare_cpu = cpu_side_by_side(engine, args.page, args.seconds)
+        log("%s: CPU over %.1f s with %d games at the fastest pace (the last made %d ticks in "
+            "1.5 s): game page %.1f ms/s, bare page %.1f ms/s, ratio %.2f (goal <= 1.10)"
+            % (engine, wall, games, ticks, 1000 * game_cpu / wall, 1000 * bare_cpu / wall,
+               game_cpu / bare_cpu))
     return 0
 
 

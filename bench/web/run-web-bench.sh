@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Measures the web page in headless Chromium: its size, the time from opening the file to the
-# first paint of its field, and the browser's CPU while games run at the fastest pace (touch
-# controls shown) against a bare page that puts two canvas pixels every 16 ms
-# (bench/web/bare_page.html), side by side.
+# Measures the web page in headless Chromium and headless Firefox: its size, and in each engine
+# the time from opening the file to the first paint of its field, and the browser's CPU while
+# games run at the fastest pace (touch controls shown) against a bare page that puts two canvas
+# pixels every 16 ms (bench/web/bare_page.html), side by side.
 # Builds the web preset first.
 #
 # Usage: bench/web/run-web-bench.sh [--loads N] [--seconds N]
 #   --loads    page loads timed for the first paint (default 15)
 #   --seconds  seconds both pages run side by side (default 60)
+#   --engines  the engines measured (default: chromium firefox)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 

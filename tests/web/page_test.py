@@ -1,27 +1,27 @@
 #!/usr/bin/env python3
-"""The game's page in headless Chromium, opened from disk and played with key events that
-carry physical key codes.
+"""The game's page in a headless browser (Chromium or Firefox), opened from disk and played
+with key events that carry physical key codes.
 
-Usage: /usr/bin/python3 page_test.py build/web/zorveni.html [path/to/zorveni.ico]
+Usage: /usr/bin/python3 page_test.py chromium|firefox build/web/zorveni.html [path/to/zorveni.ico]
 
 The page first as it opens (title, layout, focus, icon, no requests, its Content-Security-
 Policy), the keys it keeps from the browser and those it leaves; then games on the page's
 virtual time, so that every tick is counted: the two start pixels, both players' routes under
-a US and a Russian layout, with Alt held and on the keypad's arrows, the pace each speed key
-gives, a head-on end, and only changed rectangles put on the canvas; the same end on a hidden
-page whose timer is called once a second; the screen kept awake while a game runs; a refused
-timer's error box. Last, the page at other screen scales, and the page without its module or
-without JavaScript. Exits 0 on success, 1 on a failed check.
+a US layout (a Russian one in layout_test.py), with Caps Lock, with Alt held and on the keypad's
+arrows, the pace each speed key gives, a head-on end, and only changed rectangles put on the
+canvas; the same end on a hidden page whose timer is called once a second; the screen kept
+awake while a game runs; a refused timer's error box. Last, the page at other screen scales,
+and the page without its module or without JavaScript. Exits 0 on success, 1 on a failed
+check.
 """
 
 import base64
 import hashlib
-import json
 import re
 import sys
 import time
 
-from browser import ALT, CTRL, SHIFT, Browser, Failure, file_url, log
+from browser import ALT, CTRL, SHIFT, Failure, engine_argument, file_url, launch, log
 from facts import fact
 from field import GREEN, GREEN_START, OFFSET, PROMPT_BOX, RED, RED_START, SIZE, inside
 from game_checks import PRESSES_TO_SLOWEST, check_title, describe_painted, has_result, trails
@@ -159,20 +159,24 @@ def policy(b, page_path):
 
 def no_requests(b, page_path):
     """Everything the page loaded came from its own file: no request went anywhere else."""
-    urls = []
-    for entry in b.driver.get_log("performance"):
-        message = json.loads(entry["message"])["message"]
-        if message["method"] == "Network.requestWillBeSent":
-            urls.append(message["params"]["request"]["url"])
+    urls = b.requests()
     own = file_url(page_path)
-    if own not in urls:
-        raise Failure("no request for the page's file %s among %s" % (own, urls))
-    # What the browser loaded before the page (its blank start page) is not the page's.
-    since = urls[urls.index(own):]
+    if b.can("file requests"):
+        if own not in urls:
+            raise Failure("no request for the page's file %s among %s" % (own, urls))
+        # What the browser loaded before the page (its blank start page) is not the page's.
+        urls = urls[urls.index(own):]
+    else:
+        b.skip("the request for the page's own file seen", "file requests")
+        # What it does report of the page: its icon's data: URL.
+        if not urls:
+            raise Failure("no request seen at all: is the record on?")
+    since = urls
     other = [u for u in since if u != own and not u.startswith("data:")]
     if other:
         raise Failure("requests besides the page's own file: %s" % other)
-    log("no request but the page's own file (%d in all)" % len(since))
+    log("no request but the page's own file (%d in all: %s)"
+        % (len(since), ", ".join(u[:30] for u in since)))
 
 
 def focus(b, page):
@@ -191,11 +195,12 @@ def keys_and_scrolling(b):
     """The game's own keys never scroll or leave the page, nor do the keys that would take
     the focus (Tab) or open a quick find (/ and '); every other key is the browser's, and
     still nothing scrolls."""
+    # The modifiers' own presses (a keyboard sends them; so does WebDriver) are not counted.
     b.js("""window.keptKeys = [];
-        addEventListener('keydown', e => keptKeys.push([e.code, e.defaultPrevented]));""")
+        addEventListener('keydown', e => /^(Alt|Control|Shift)/.test(e.code) ||
+                                         keptKeys.push([e.code, e.defaultPrevented]));""")
     # A window smaller than the box, so that the page can scroll.
-    b.cdp("Emulation.setDeviceMetricsOverride",
-          {"width": 200, "height": 150, "deviceScaleFactor": 1, "mobile": False})
+    b.set_window(200, 150)
     own = ["Down", "Right", "space", "Up", "Left", "w", "a", "s", "d", "KP_Add", "KP_Subtract"]
     for name in own:
         b.key(name, repeats=2)
@@ -226,7 +231,7 @@ def keys_and_scrolling(b):
     time.sleep(0.5)  # what a scroll would take to show
     expect("scroll position after Page Down and End",
            b.js("return [scrollX, scrollY, document.scrollingElement.scrollTop]"), [0, 0, 0])
-    b.cdp("Emulation.clearDeviceMetricsOverride")
+    b.reset_window()
     log("the game's keys, Tab, / and ' kept from the browser; other keys left to it; "
         "nothing scrolled")
 
@@ -430,7 +435,6 @@ def virtual_time_games(b, page):
     b.pause_time()
     start_pixels(b, page)
     steer(b, page, RED_KEYS, GREEN_KEYS["us"], what="(US layout)")
-    steer(b, page, RED_KEYS, GREEN_KEYS["ru"], what="(Russian layout)")
     steer(b, page, RED_KEYS, {"up": "W", "left": "a", "down": "s", "right": "d"},
           what="(Caps Lock)")
     steer(b, page, RED_KEYS, GREEN_KEYS["us"], modifiers=ALT, what="with Alt held")
@@ -448,12 +452,12 @@ def virtual_time_games(b, page):
 SCALES = [2, 1.5, 1.25, 3]
 
 
-def scales(path, reference):
+def scales(engine, path, reference):
     """The page on screens of other scales, each in a browser started at that scale as on a
     real screen, against the title screen at scale 1: the box at the largest whole factor of
     device pixels that fits the window."""
     for ratio in SCALES:
-        with Browser(flags=["--force-device-scale-factor=%s" % ratio]) as b:
+        with launch(engine, scale=ratio) as b:
             page = GamePage(b, path)
             page.open()
             expect("devicePixelRatio", b.js("return devicePixelRatio"), ratio)
@@ -476,15 +480,13 @@ def scales(path, reference):
 NO_GAME = "Для игры нужны JavaScript и WebAssembly. · The game needs JavaScript and WebAssembly."
 
 
-def without_module(path):
+def without_module(engine, path):
     """Without WebAssembly, or without JavaScript, the page says so in one line, under its
     title."""
-    cases = [("without WebAssembly", "delete window.WebAssembly;", False),
-             ("without JavaScript", None, True)]
-    for what, before_load, no_script in cases:
-        with Browser() as b:
-            if no_script:
-                b.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
+    cases = [("without WebAssembly", "delete window.WebAssembly;", True),
+             ("without JavaScript", None, False)]
+    for what, before_load, scripts in cases:
+        with launch(engine, scripts=scripts) as b:
             b.open(path, before_load=before_load)
             b.wait_until("the page's message %s" % what,
                          "getComputedStyle(document.getElementById('NoGame')).display !== 'none'",
@@ -498,11 +500,12 @@ def without_module(path):
 
 
 def main(argv):
+    engine, argv, usage = engine_argument(argv, __doc__)
     if len(argv) not in (2, 3):
-        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        print(usage, file=sys.stderr)
         return 2
     path, icon = argv[1], argv[2] if len(argv) == 3 else None
-    with Browser(performance_log=True) as b:
+    with launch(engine, record_requests=True) as b:
         b.open("about:blank", before_load=FAKES)
         page = GamePage(b, path)
         page.open()
@@ -513,8 +516,8 @@ def main(argv):
         focus(b, page)
         keys_and_scrolling(b)
         virtual_time_games(b, page)
-    scales(path, title)
-    without_module(path)
+    scales(engine, path, title)
+    without_module(engine, path)
     log("PASS")
     return 0
 

@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """The page and the Linux window show the same pixels: the title screen, and the end of a
-head-on game, each compared whole (the window's client area against the page's box).
+head-on game, each compared whole (the window's client area against the page's box), the box
+around the field each one's own face colour.
 
-Usage: /usr/bin/python3 same_as_window_test.py build/web/zorveni.html build/debug/window/zorveni
+Usage: /usr/bin/python3 same_as_window_test.py chromium|firefox build/web/zorveni.html build/debug/window/zorveni
 
-The window runs on a private Xvfb and is read back with ImageMagick; the page runs in headless
-Chromium at a scale of 1. Exits 0 on success, 1 on a failed check.
+The window runs on a private Xvfb and is read back with ImageMagick; the page runs in a
+headless browser at a scale of 1. Exits 0 on success, 1 on a failed check.
 """
 
 import sys
 
-from browser import Browser
+from browser import engine_argument, launch
+from field import OFFSET, SIZE
 from game_checks import describe_painted, has_result
 from game_page import GamePage
 from xsession import Failure, Session, exit_with, log
@@ -19,27 +21,43 @@ TICK_WAIT = 60  # seconds a game may take on a loaded machine
 
 
 def compare(what, window, page):
+    """The two alike pixel for pixel, but that the box around the field is each one's own
+    face: the window's its toolkit's, the page's its browser's ButtonFace (Chromium's is the
+    window's here, Firefox's a little bluer), each of one colour all round."""
     if window[:2] != page[:2]:
         raise Failure("%s: the window's client area is %dx%d, the page's box %dx%d"
                       % ((what,) + window[:2] + page[:2]))
     width = window[0]
-    differ = [(i // 3 % width, i // 3 // width) for i in range(0, len(window[2]), 3)
-              if window[2][i:i + 3] != page[2][i:i + 3]]
+    window_face, page_face = window[2][0:3], page[2][0:3]
+
+    def in_field(x, y):
+        return OFFSET <= x < OFFSET + SIZE and OFFSET <= y < OFFSET + SIZE
+    differ = []
+    for i in range(0, len(window[2]), 3):
+        x, y = i // 3 % width, i // 3 // width
+        if in_field(x, y):
+            if window[2][i:i + 3] != page[2][i:i + 3]:
+                differ.append((x, y))
+        elif window[2][i:i + 3] != window_face or page[2][i:i + 3] != page_face:
+            differ.append((x, y))
     if differ:
         x, y = differ[0]
         at = (y * width + x) * 3
-        raise Failure("%s: %d pixel(s) differ, the first at (%d, %d): window %s, page %s"
+        raise Failure("%s: %d pixel(s) differ, the first at (%d, %d): window %s, page %s "
+                      "(faces: window %s, page %s)"
                       % (what, len(differ), x, y, tuple(window[2][at:at + 3]),
-                         tuple(page[2][at:at + 3])))
-    log("%s: the page's %dx%d pixels are the window's" % (what, width, window[1]))
+                         tuple(page[2][at:at + 3]), tuple(window_face), tuple(page_face)))
+    log("%s: the page's %dx%d pixels are the window's (faces: window %s, page %s)"
+        % (what, width, window[1], tuple(window_face), tuple(page_face)))
 
 
 def main(argv):
+    engine, argv, usage = engine_argument(argv, __doc__)
     if len(argv) != 3:
-        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        print(usage, file=sys.stderr)
         return 2
     page_path, program = argv[1], argv[2]
-    with Session(program) as window, Browser() as b:
+    with Session(program) as window, launch(engine) as b:
         window.start_program()
         page = GamePage(b, page_path)
         page.open()

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""The game's page on touch screens and large windows, in headless Chromium with DevTools
-giving a phone's or a tablet's metrics and real multi-touch.
+"""The game's page on touch screens and large windows, in a headless browser (Chromium or
+Firefox) given a phone's or a tablet's metrics and real multi-touch.
 
-Usage: /usr/bin/python3 touch_test.py build/web/zorveni.html
+Usage: /usr/bin/python3 touch_test.py chromium|firefox build/web/zorveni.html
 
 On a phone in portrait and landscape and a tablet in both: the page fits with nothing to
 scroll, the field at the largest whole factor beside both players' controls; the start and
@@ -17,7 +17,7 @@ touch. Exits 0 on success, 1 on a failed check.
 import sys
 import time
 
-from browser import Browser, Failure, log
+from browser import Failure, engine_argument, launch, log
 from game_checks import check_title, describe_trails, is_new_game, trails
 from game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
 from xsession import exit_with
@@ -156,8 +156,10 @@ def play_both_at_once(b, page, what):
 
 
 def faster(b, what):
-    """Faster is keypad plus: the periods halve back to a frame's."""
-    for _ in range(10):
+    """Faster is keypad plus: the periods halve back to a frame's. The first with a finger on
+    red's way ahead in the same touch event: each finger presses once, no more."""
+    b.tap(centre(b, "#FasterButton"), centre(b, "#RedPad [data-code=ArrowDown]"))
+    for _ in range(9):
         tap(b, "#FasterButton")
     expect("%s: the timer's periods after faster ten times" % what,
            b.js("return periods.splice(0)"), list(reversed(SLOWER_PERIODS))[1:] + [16])
@@ -191,12 +193,10 @@ def no_zoom_or_scroll(b, what):
     log("%s: pinch, double tap and a pull leave the page unzoomed and unscrolled" % what)
 
 
-def touch_screens(path):
+def touch_screens(engine, path):
     for what, width, height, ratio, factor in SCREENS:
-        with Browser() as b:
-            b.cdp("Emulation.setDeviceMetricsOverride", {
-                "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True})
-            b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        with launch(engine, touch_screen=True) as b:
+            b.set_window(width, height, ratio, mobile=True)
             b.open("about:blank", before_load=RECORD_PERIODS)
             page = GamePage(b, path)
             page.open()
@@ -211,12 +211,11 @@ def touch_screens(path):
             no_zoom_or_scroll(b, what)
 
 
-def desktop(path):
+def desktop(engine, path):
     """A 1920x1080 window: the field's pixels 3x3 squares, centred; the touch controls come
     with the first touch, and the field stays at 3x beside them."""
-    with Browser() as b:
-        b.cdp("Emulation.setDeviceMetricsOverride",
-              {"width": 1920, "height": 1080, "deviceScaleFactor": 1, "mobile": False})
+    with launch(engine) as b:
+        b.set_window(1920, 1080)
         page = GamePage(b, path)
         page.open()
         expect("the box in a 1920x1080 window", page.box(),
@@ -226,7 +225,7 @@ def desktop(path):
         expect("controls before any touch",
                b.js("return arguments[0].map(id => document.getElementById(id).hidden)",
                     CONTROLS), [True] * len(CONTROLS))
-        b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        b.enable_touch()
         b.tap((20, 540))
         expect("controls after the first touch",
                b.js("return arguments[0].map(id => document.getElementById(id).hidden)",
@@ -237,11 +236,12 @@ def desktop(path):
 
 
 def main(argv):
+    engine, argv, usage = engine_argument(argv, __doc__)
     if len(argv) != 2:
-        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        print(usage, file=sys.stderr)
         return 2
-    touch_screens(argv[1])
-    desktop(argv[1])
+    touch_screens(engine, argv[1])
+    desktop(engine, argv[1])
     log("PASS")
     return 0
 

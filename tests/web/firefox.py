@@ -1,0 +1,349 @@
+"""Headless Firefox through the WebDriver BiDi it speaks itself: no driver of its own.
+
+Firefox has no virtual time: the page's interval timers run on clock.js, installed before the
+page's own scripts. Touch events are on in every profile (a laptop's touch screen); a touch
+screen's coarse pointer, a screen's scale and JavaScript off are preferences of the profile.
+"""
+
+import atexit
+import base64
+import json
+import math
+import os
+import pathlib
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import threading
+
+import png
+from bidi import Connection
+from browser import ALT, COMMAND_TIMEOUT, CTRL, KEYS, SHIFT, Browser, Failure, page_url
+from process_tree import descendants
+from xsession import die_with_parent
+
+FIREFOX = "/usr/bin/firefox-esr"
+START_TIMEOUT = 60  # seconds Firefox may take to listen on a loaded machine
+STOP_TIMEOUT = 30
+CLOCK = (pathlib.Path(__file__).resolve().parent / "clock.js").read_text(encoding="utf-8")
+# WebDriver's keys for the modifier bits.
+MODIFIERS = [(ALT, "\ue00a"), (CTRL, "\ue009"), (SHIFT, "\ue008")]
+
+# Nothing of its own going to the network, no first-run pages, no smooth scrolling (what the
+# remote agent does not set already); and as few processes as a page needs, which starts it
+# faster on a loaded machine.
+PREFERENCES = {
+    "fission.autostart": False,
+    "dom.ipc.processCount": 1,
+    "dom.ipc.processPrelaunch.enabled": False,
+    "network.process.enabled": False,
+    "media.rdd-process.enabled": False,
+    "browser.startup.blankWindow": False,
+    "browser.newtabpage.enabled": False,
+    "browser.aboutwelcome.enabled": False,
+    "extensions.pocket.enabled": False,
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.startup.page": 0,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "app.update.auto": False,
+    "app.update.disabledForTesting": True,
+    "network.captive-portal-service.enabled": False,
+    "network.connectivity-service.enabled": False,
+    "browser.safebrowsing.update.enabled": False,
+    "extensions.update.enabled": False,
+    "general.smoothScroll": False,
+    "dom.w3c_touch_events.enabled": 1,
+}
+
+
+# A profile Firefox has started in once, copied for each browser: a fresh one takes it several
+# times as long to start. Made with PREFERENCES only, since it keeps what it was started with.
+# The web tests share one (firefox_profile.py, a ctest fixture, names it in this variable);
+# otherwise each test process makes its own.
+SHARED_PROFILE = "ZORVENI_FIREFOX_PROFILE"
+_template = None
+
+
+def make_warm_profile(destination):
+    """Starts Firefox once in a fresh profile and keeps a copy of it at destination."""
+    with Firefox(warm=False) as first:
+        profile = first.profile_path
+        first.stop()
+        shutil.copytree(profile, destination, symlinks=True,
+                        ignore=shutil.ignore_patterns("cache2", "lock", ".parentlock",
+                                                      "WebDriverBiDiServer.json"))
+
+
+def _warm_profile():
+    global _template
+    if _template is None:
+        shared = os.environ.get(SHARED_PROFILE)
+        if shared and os.path.isdir(shared):
+            _template = shared
+        else:
+            folder = tempfile.mkdtemp(prefix="zorveni-firefox-template-")
+            atexit.register(shutil.rmtree, folder, True)
+            _template = os.path.join(folder, "profile")
+            make_warm_profile(_template)
+    return _template
+
+
+def _pref(value):
+    if isinstance(value, bool):
+        return "true" if value else "false"
+    if isinstance(value, int):
+        return str(value)
+    return '"%s"' % value
+
+
+class Firefox(Browser):
+    engine = "firefox"
+    CANNOT = {
+        "any layout": "WebDriver's key actions carry the key's text only; Firefox derives the "
+                      "physical key from it as on a US keyboard, so Ц cannot come from W",
+        "file requests": "its WebDriver BiDi reports no network event for a file: URL, only for "
+                         "data: ones",
+    }
+
+    def __init__(self, scale=None, scripts=True, touch_screen=False, record_requests=False,
+                 warm=True):
+        self.warm = warm  # started in a copy of the warm profile
+        self.preferences = dict(PREFERENCES)
+        if scale:
+            self.preferences["layout.css.devPixelsPerPx"] = str(scale)
+        if not scripts:
+            self.preferences["javascript.enabled"] = False
+        if touch_screen:
+            # A coarse pointer, and no fine one (LookAndFeel's pointer bits: 1 coarse).
+            self.preferences["ui.primaryPointerCapabilities"] = 1
+            self.preferences["ui.allPointerCapabilities"] = 1
+        self.scripts = scripts
+        self.record_requests = record_requests
+        self.process = None
+        self.connection = None
+        self.profile = None
+        self.stderr = []
+        self.before_load = set()
+        self.fingers = set()
+
+    # --- lifetime -------------------------------------------------------------------------
+
+    def __enter__(self):
+        template = _warm_profile() if self.warm else None
+        self.catch_signals()
+        # The profile and Firefox's temporary files in one folder of ours, removed on close.
+        self.profile = tempfile.mkdtemp(prefix="zorveni-firefox-")
+        profile = self.profile_path = os.path.join(self.profile, "profile")
+        browser_tmp = os.path.join(self.profile, "tmp")
+        try:
+            os.mkdir(browser_tmp)
+            if template:
+                shutil.copytree(template, profile, symlinks=True)
+            else:
+                os.mkdir(profile)
+            with open(os.path.join(profile, "user.js"), "w") as f:
+                for name, value in self.preferences.items():
+                    f.write('user_pref("%s", %s);\n' % (name, _pref(value)))
+            # In a process group of its own, all of which goes on close; and with this script
+            # if it is killed outright.
+            self.process = subprocess.Popen(
+                [FIREFOX, "--headless", "--no-remote", "--profile", profile,
+                 "--remote-debugging-port=0", "--width=800", "--height=600", "about:blank"],
+                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                env={**os.environ, "TMPDIR": browser_tmp, "MOZ_CRASHREPORTER_DISABLE": "1"},
+                start_new_session=True, preexec_fn=die_with_parent)
+            listening = threading.Event()
+            threading.Thread(target=self._read_stderr, args=(listening,), daemon=True).start()
+            if not listening.wait(START_TIMEOUT):
+                raise Failure("Firefox did not listen for WebDriver BiDi in %d s: %s"
+                              % (START_TIMEOUT, "\n".join(self.stderr[-20:])))
+            url = re.search(r"ws://[\w.:]+", self.listening).group(0)
+            self.connection = Connection(url + "/session", COMMAND_TIMEOUT)
+            self.send("session.new", {"capabilities": {}})
+            tree = self.send("browsingContext.getTree", {"maxDepth": 0})
+            self.context = tree["contexts"][0]["context"]
+            if self.record_requests:
+                self.send("session.subscribe", {"events": ["network.beforeRequestSent"]})
+            self._add_before_load(CLOCK)
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def _read_stderr(self, listening):
+        for line in self.process.stderr:
+            line = line.decode("utf-8", "replace").rstrip()
+            self.stderr.append(line)
+            if "WebDriver BiDi listening on" in line:
+                self.listening = line
+                listening.set()
+
+    def close(self):
+        self.stop()
+        if self.profile is not None:
+            shutil.rmtree(self.profile, ignore_errors=True)
+            self.profile = None
+
+    def stop(self):
+        if self.connection is not None:
+            try:
+                self.connection.send("browser.close", timeout=STOP_TIMEOUT)
+            except Exception:
+                pass  # it goes below all the same
+            self.connection.close()
+            self.connection = None
+        if self.process is not None:
+            try:
+                self.process.wait(STOP_TIMEOUT)
+            except subprocess.TimeoutExpired:
+                pass
+            # Its content processes too, whatever became of the parent.
+            try:
+                os.killpg(self.process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            self.process.wait()
+            self.process = None
+
+    def processes(self):
+        return descendants(self.process.pid)
+
+    def send(self, method, params=None):
+        return self.connection.send(method, params)
+
+    # --- the page -------------------------------------------------------------------------
+
+    def _add_before_load(self, source):
+        self.send("script.addPreloadScript",
+                  {"functionDeclaration": "() => {\n%s\n}" % source})
+
+    def open(self, path, before_load=None):
+        """Opens a file; before_load is a script that runs in it, and in every page opened
+        after it, before any of the page's own."""
+        if before_load and before_load not in self.before_load:
+            self._add_before_load(before_load)
+            self.before_load.add(before_load)
+        self.goto(page_url(path))
+
+    def goto(self, url):
+        self.fingers.clear()
+        self.send("browsingContext.navigate", {"context": self.context, "url": url,
+                                               "wait": "complete"})
+
+    def js(self, script, *args):
+        """Runs script as a function's body with args as its arguments; gives what it returns
+        as JSON gives it. With JavaScript off, in a sandbox of the test's own."""
+        target = {"context": self.context}
+        if not self.scripts:
+            target["sandbox"] = "zorveni-test"
+        result = self.send("script.evaluate", {
+            "expression": "JSON.stringify((function () {\n%s\n}).apply(window, %s))"
+                          % (script, json.dumps(args)),
+            "target": target, "awaitPromise": False, "resultOwnership": "none"})
+        if result["type"] == "exception":
+            raise Failure("script failed: %s\n%s" % (result["exceptionDetails"]["text"], script))
+        value = result["result"]
+        return json.loads(value["value"]) if value["type"] == "string" else None
+
+    def requests(self):
+        """The URLs the browser loaded so far, in order."""
+        self.send("browsingContext.getTree", {"maxDepth": 0})  # takes in the events sent
+        return [e["params"]["request"]["url"] for e in self.connection.events
+                if e["method"] == "network.beforeRequestSent"]
+
+    def set_window(self, width, height, ratio=1, mobile=False):
+        """The page's window in CSS pixels, at ratio device pixels a CSS pixel. Firefox lays a
+        page out at the window's width always, as a mobile browser does one that asks for it."""
+        self.send("browsingContext.setViewport", {
+            "context": self.context, "viewport": {"width": width, "height": height},
+            "devicePixelRatio": ratio})
+
+    def reset_window(self):
+        self.send("browsingContext.setViewport", {
+            "context": self.context, "viewport": None, "devicePixelRatio": None})
+
+    def enable_touch(self):
+        """Touch events are on from the start (the profile's preference)."""
+
+    # --- keys, touches, clicks ------------------------------------------------------------
+
+    def _actions(self, sources):
+        self.send("input.performActions", {"context": self.context, "actions": sources})
+
+    def key(self, name, modifiers=0, repeats=0):
+        """Presses a key (held for repeats auto-repeats) and releases it."""
+        value = KEYS[name][4]
+        if value is None:
+            raise Failure("WebDriver has no key %s" % name)
+        held = [key for bit, key in MODIFIERS if modifiers & bit]
+        actions = ([{"type": "keyDown", "value": k} for k in held]
+                   + [{"type": "keyDown", "value": value}] * (1 + repeats)
+                   + [{"type": "keyUp", "value": value}]
+                   + [{"type": "keyUp", "value": k} for k in reversed(held)])
+        self._actions([{"type": "key", "id": "keyboard", "actions": actions}])
+
+    def touch(self, kind, points):
+        """One touch event (touchStart, touchMove, touchEnd) with fingers [(id, x, y), ...]
+        in CSS pixels: several fingers at once in one event."""
+        def finger(i, actions):
+            return {"type": "pointer", "id": "finger%d" % i,
+                    "parameters": {"pointerType": "touch"}, "actions": actions}
+        if kind == "touchStart":
+            sources = [finger(i, [{"type": "pointerMove", "x": x, "y": y},
+                                  {"type": "pointerDown", "button": 0}]) for i, x, y in points]
+            self.fingers.update(i for i, _, _ in points)
+        elif kind == "touchMove":
+            sources = [finger(i, [{"type": "pointerMove", "x": x, "y": y}])
+                       for i, x, y in points]
+        else:
+            sources = [finger(i, [{"type": "pointerUp", "button": 0}])
+                       for i in sorted(self.fingers)]
+            self.fingers.clear()
+        self._actions(sources)
+
+    def click(self, x, y):
+        self._actions([{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
+                        "actions": [{"type": "pointerMove", "x": x, "y": y},
+                                    {"type": "pointerDown", "button": 0},
+                                    {"type": "pointerUp", "button": 0}]}])
+
+    # --- pixels ---------------------------------------------------------------------------
+
+    def screenshot(self, x, y, width, height):
+        """What the page shows in a rectangle of CSS pixels: (width, height, RGB bytes) in
+        device pixels."""
+        # Firefox draws the clip from whole CSS pixels, resampled unless they start on whole
+        # device pixels too: a clip around the one asked for on such a grid, then the device
+        # pixels asked for cut out of it.
+        ratio = self.js("return devicePixelRatio")
+        step = next(n for n in range(1, 101) if abs(n * ratio - round(n * ratio)) < 1e-6)
+        left, top = math.floor(x / step) * step, math.floor(y / step) * step
+        right, bottom = math.ceil((x + width) / step) * step, math.ceil((y + height) / step) * step
+        shot = self.send("browsingContext.captureScreenshot", {
+            "context": self.context, "origin": "viewport",
+            "clip": {"type": "box", "x": left, "y": top, "width": right - left,
+                     "height": bottom - top}})
+        shot_width, shot_height, raster = png.decode(base64.b64decode(shot["data"]))
+        dx, dy = round((x - left) * ratio), round((y - top) * ratio)
+        out_width, out_height = round(width * ratio), round(height * ratio)
+        if dx + out_width > shot_width or dy + out_height > shot_height:
+            raise Failure("a screenshot of %dx%d device pixels for %s" % (
+                shot_width, shot_height, (x, y, width, height)))
+        rows = [raster[((dy + row) * shot_width + dx) * 3:
+                       ((dy + row) * shot_width + dx + out_width) * 3]
+                for row in range(out_height)]
+        return out_width, out_height, b"".join(rows)
+
+    # --- time -----------------------------------------------------------------------------
+
+    def pause_time(self):
+        """From here on the page's timers run only on advance(): no tick comes by itself."""
+        self.js("zorveniClock.pause()")
+
+    def advance(self, milliseconds, timeout=60):
+        """Lets milliseconds of the page's time pass, running every timer due in them."""
+        self.js("zorveniClock.advance(arguments[0])", milliseconds)
