@@ -1,13 +1,19 @@
 # zorveni_add_page(<target> OUTPUT <file.html> TEMPLATE <file.html.in> SCRIPT <file.js>
-#                  MODULE <emscripten executable target> [STYLE <file.css>]
+#                  MODULE <emscripten executable target> [WASM_FILE] [STYLE <file.css>]
 #                  [CAPTION_HEADER <header>] [ICON <file.ico>] [DEPENDS ...])
 # Writes a one-file page at build time (make_page.cmake): the template with the page's style,
-# its own script, the module's script (its wasm inside), the caption and the icon as a data:
-# URL put into it, under a Content-Security-Policy for exactly those.
+# its own script, the module's script (its wasm inside, or with WASM_FILE the module's .wasm
+# beside it), the caption and the icon as a data: URL put into it, under a
+# Content-Security-Policy for exactly those.
 function(zorveni_add_page Target)
-    cmake_parse_arguments(PARSE_ARGV 1 Page ""
+    cmake_parse_arguments(PARSE_ARGV 1 Page "WASM_FILE"
                           "OUTPUT;TEMPLATE;SCRIPT;MODULE;STYLE;CAPTION_HEADER;ICON" "DEPENDS")
     set(Maker "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_page.cmake")
+    # The linker writes the .wasm with the module's script, so the module target stands for both.
+    set(Wasm "")
+    if(Page_WASM_FILE)
+        set(Wasm "-DMODULE_WASM=$<TARGET_FILE_DIR:${Page_MODULE}>/$<TARGET_FILE_BASE_NAME:${Page_MODULE}>.wasm")
+    endif()
     add_custom_command(
         OUTPUT "${Page_OUTPUT}"
         COMMAND ${CMAKE_COMMAND}
@@ -15,6 +21,7 @@ function(zorveni_add_page Target)
                 -DPAGE_STYLE=${Page_STYLE}
                 -DPAGE_SCRIPT=${Page_SCRIPT}
                 -DMODULE_SCRIPT=$<TARGET_FILE:${Page_MODULE}>
+                ${Wasm}
                 -DCAPTION_HEADER=${Page_CAPTION_HEADER}
                 -DICON=${Page_ICON}
                 -DOUTPUT=${Page_OUTPUT}

@@ -1,8 +1,9 @@
-# Build step: the one-file page. Puts the page's style, its own script, the module (script and
-# wasm in one), the window's caption and the icon as a data: URL into the page's markup, with a
+# Build step: the one-file page. Puts the page's style and its own script (their comments and
+# indentation left out), the module (its script, and its wasm when that is a file of its own),
+# the window's caption and the icon as a data: URL into the page's markup, with a
 # Content-Security-Policy that lets in exactly these two scripts and this style, by their
 # SHA-256, and the module's wasm, and nothing else: no other script, no request anywhere.
-#   cmake -DTEMPLATE=... -DPAGE_STYLE=... -DPAGE_SCRIPT=... -DMODULE_SCRIPT=...
+#   cmake -DTEMPLATE=... -DPAGE_STYLE=... -DPAGE_SCRIPT=... -DMODULE_SCRIPT=... [-DMODULE_WASM=...]
 #         -DCAPTION_HEADER=... -DICON=... -DOUTPUT=... -P make_page.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -40,6 +41,27 @@ function(hex_to_base64 Hex OutVar)
     set(${OutVar} "${Base64}" PARENT_SCOPE)
 endfunction()
 
+# The page's own script as the browser needs it: without its whole-line comments, the comments
+# after a statement, indentation and blank lines. Every text in the script keeps its spaces:
+# a comment is taken only where it follows code on its line, after ; { } , or ).
+function(compact_script Text OutVar)
+    string(REGEX REPLACE "([;{},)])[ \t]+//[^\n]*" "\\1" Text "${Text}")
+    string(REGEX REPLACE "\n[ \t]+" "\n" Text "\n${Text}")
+    string(REGEX REPLACE "\n//[^\n]*" "" Text "${Text}")
+    string(REGEX REPLACE "\n\n+" "\n" Text "${Text}")
+    string(REGEX REPLACE "^\n" "" Text "${Text}")
+    set(${OutVar} "${Text}" PARENT_SCOPE)
+endfunction()
+
+# The style likewise: without its comments, indentation and blank lines.
+function(compact_style Text OutVar)
+    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" Text "${Text}")
+    string(REGEX REPLACE "\n[ \t]+" "\n" Text "\n${Text}")
+    string(REGEX REPLACE "\n\n+" "\n" Text "${Text}")
+    string(REGEX REPLACE "^\n" "" Text "${Text}")
+    set(${OutVar} "${Text}" PARENT_SCOPE)
+endfunction()
+
 # A CSP source for an inline element's text exactly as it stands between its tags.
 function(csp_hash Text OutVar)
     string(SHA256 Hex "${Text}")
@@ -54,6 +76,16 @@ if(PAGE_STYLE)
     file(READ "${PAGE_STYLE}" PageStyle)
 else()
     set(PageStyle "")
+endif()
+compact_script("${PageScript}" PageScript)
+compact_style("${PageStyle}" PageStyle)
+# A module whose wasm is a file of its own gets it as the module's wasmBinary, decoded from
+# base64 at once, natively where the browser can: the module then neither fetches it nor
+# decodes it in script.
+if(MODULE_WASM)
+    file(READ "${MODULE_WASM}" WasmHex HEX)
+    hex_to_base64("${WasmHex}" WasmBase64)
+    string(PREPEND ModuleScript "Module.wasmBinary=(function(s){if(Uint8Array.fromBase64)return Uint8Array.fromBase64(s);var b=atob(s),a=new Uint8Array(b.length);for(var i=0;i<b.length;++i)a[i]=b.charCodeAt(i);return a})(\"${WasmBase64}\");\n")
 endif()
 foreach(Script IN ITEMS PageScript ModuleScript)
     string(TOLOWER "${${Script}}" Lower)

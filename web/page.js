@@ -278,6 +278,9 @@ var zorveniPage = (function () {
                 new Uint8ClampedArray(HEAPU8.buffer, facts.pixels,
                                       facts.fieldSize * facts.fieldSize * 4),
                 facts.fieldSize, facts.fieldSize);
+            // Focused before it is laid out: focusing brings the page's layout up to date,
+            // which after the layout's changes would be done twice before the first frame.
+            focusField();
             if (matchMedia("(any-pointer: coarse)").matches) {
                 showTouchControls();
             } else {
@@ -291,7 +294,6 @@ var zorveniPage = (function () {
             addEventListener("contextmenu", function (event) { event.preventDefault(); });
             document.addEventListener("visibilitychange", keepAwake);
             page.errorOk.addEventListener("click", closeErrorBox);
-            focusField();
         },
         put: function (x, y, width, height) {
             context.putImageData(field, 0, 0, x, y, width, height);
