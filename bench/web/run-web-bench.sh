@@ -5,7 +5,7 @@
 # pixels every 16 ms (bench/web/bare_page.html), side by side.
 # Builds the web preset first.
 #
-# Usage: bench/web/run-web-bench.sh [--loads N] [--seconds N]
+# Usage: bench/web/run-web-bench.sh [--loads N] [--seconds N] [--engines E...]
 #   --loads    page loads timed for the first paint (default 15)
 #   --seconds  seconds both pages run side by side (default 60)
 #   --engines  the engines measured (default: chromium firefox)
