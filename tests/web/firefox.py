@@ -334,7 +334,7 @@ class Firefox(Browser):
         if dx + out_width > shot_width or dy + out_height > shot_height:
             raise Failure("a screenshot of %dx%d device pixels for %s" % (
                 shot_width, shot_height, (x, y, width, height)))
-        rows = [row(raster, shot_width, dy + y, dx, dx + out_width) for y in range(out_height)]
+        rows = [row(raster, shot_width, dy + i, dx, dx + out_width) for i in range(out_height)]
         return out_width, out_height, b"".join(rows)
 
     # --- time -----------------------------------------------------------------------------
