@@ -10,7 +10,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:?usage: check-wayland.sh PATH/TO/zorveni}")
-caption=$(cd "$here/../tests/e2e" && PYTHONDONTWRITEBYTECODE=1 python3 -c "from facts import fact; print(fact('Caption'))")
+caption=$(cd "$here/.." && PYTHONDONTWRITEBYTECODE=1 python3 -c "from tests.e2e.facts import fact; print(fact('Caption'))")
 app_id="io.github.zorveni.Zorveni"
 
 for tool in weston Xvfb xdotool import python3; do

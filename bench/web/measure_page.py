@@ -4,8 +4,7 @@ the time from opening the file to the first paint of its field, and the browser'
 games run at the fastest pace with the touch controls shown, against a bare page that puts two
 canvas pixels every 16 ms, both browsers side by side in one run.
 
-Usage: /usr/bin/python3 bench/web/measure_page.py build/web/zorveni.html [--loads N]
-       [--seconds S] [--engines chromium firefox]
+Usage: PYTHONPATH=. /usr/bin/python3 bench/web/measure_page.py PAGE [--loads N] [--seconds S] [--engines ENGINE...]
 """
 
 import argparse
@@ -15,14 +14,13 @@ import statistics
 import sys
 import time
 
+from tests.e2e.game_checks import trails
+from tests.helpers.usage import summary, usage_words
+from tests.web.browser import ENGINES, Failure, launch, log
+from tests.web.game_page import GamePage
+from tests.web.process_tree import cpu_seconds
+
 HERE = pathlib.Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE.parents[1] / "tests" / "web"))
-
-from browser import ENGINES, Failure, launch, log  # noqa: E402
-from game_checks import trails  # noqa: E402
-from game_page import GamePage  # noqa: E402
-from process_tree import cpu_seconds  # noqa: E402
-
 BARE_PAGE = HERE / "bare_page.html"
 
 # Notes when the page first puts pixels on a canvas, before the page's own scripts run.
@@ -102,7 +100,7 @@ def cpu_side_by_side(engine, game_path, seconds):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.strip().splitlines()[0])
+    parser = argparse.ArgumentParser(usage=usage_words(__doc__), description=summary(__doc__))
     parser.add_argument("page")
     parser.add_argument("--loads", type=int, default=15)
     parser.add_argument("--seconds", type=float, default=30)

@@ -8,7 +8,7 @@ strings) and `inline constexpr RiderStart Name{X, Y, Heading};`.
 import os
 import re
 
-from helpers.paths import ROOT
+from tests.helpers.paths import ROOT
 
 HEADERS = ("duel/field.h", "duel/texts.h", "duel/game.h", "program/form_settings.h",
            "program/title_screen.h", "program/tick_timer.h")

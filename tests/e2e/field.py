@@ -1,7 +1,7 @@
 """The 290x290 field read back from a screenshot, and the trails painted on it."""
 
-from facts import fact
-from helpers.pixels import pixel, row
+from tests.e2e.facts import fact
+from tests.helpers.pixels import pixel, row
 
 WHITE = (255, 255, 255)
 RED = (255, 0, 0)

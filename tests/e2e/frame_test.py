@@ -4,17 +4,17 @@ the mouse wheel and never by keys; and, where the window system closes a window 
 itself (Windows, here Wine), the program ending on Alt+F4. Where the window follows a resize
 only under a window manager (Wine 10), the sizes are tried under openbox and Alt+F4 without it.
 
-Usage: python3 frame_test.py [--wine TEMPLATE_DIR] /path/to/program
+Usage: python3 -m tests.e2e.frame_test [--wine TEMPLATE_DIR] /path/to/program
 Exits 0 on success, 1 on a failed check.
 """
 
 import time
 
-import platforms
-from field import OFFSET, WHITE
-from game_checks import describe_painted, has_title
-from helpers.pixels import pixel, row
-from xsession import PROGRAM_STOP_TIMEOUT, Failure, Session, exit_with, log
+from tests.e2e import platforms
+from tests.e2e.field import OFFSET, WHITE
+from tests.e2e.game_checks import describe_painted, has_title
+from tests.e2e.xsession import PROGRAM_STOP_TIMEOUT, Failure, Session, exit_with, log
+from tests.helpers.pixels import pixel, row
 
 SMALL = (200, 150)
 # The part of the small client area no scroll bar covers.

@@ -1,8 +1,8 @@
 """Checks on the field that both the play test and the soak make."""
 
-from field import (GREEN, GREEN_START, RED, RED_START, RESULT_BOX, TITLE_BOXES, Trail, WHITE,
-                   inside)
-from xsession import Failure, log
+from tests.e2e.field import (GREEN, GREEN_START, RED, RED_START, RESULT_BOX, TITLE_BOXES, Trail,
+                             WHITE, inside)
+from tests.e2e.xsession import Failure, log
 
 # Keypad minus doubles the interval from 1 ms; ten presses reach 1024, the slowest.
 PRESSES_TO_SLOWEST = 10

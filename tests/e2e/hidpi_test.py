@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The program on a high-DPI screen, read back pixel by pixel under Xvfb.
 
-Usage: python3 hidpi_test.py [--wine TEMPLATE_DIR] /path/to/program
+Usage: python3 -m tests.e2e.hidpi_test [--wine TEMPLATE_DIR] /path/to/program
 
 First at scale 1, for reference; then at each scale in SCALES: Qt's scale factor, and the
 screen DPI a desktop publishes, including fractional ones (under Wine: WINE_SCALES, the
@@ -13,11 +13,11 @@ red start pixel one block of pure red, white around it but where its trail goes 
 Exits 0 on success, 1 on a failed check.
 """
 
-import platforms
-from field import OFFSET, RED, RED_START, SIZE, WHITE, Field
-from game_checks import SLOWEST, describe_painted, has_title, new_game, trails
-from helpers.pixels import broken_block, downsample, pixel
-from xsession import Failure, Session, exit_with, log
+from tests.e2e import platforms
+from tests.e2e.field import OFFSET, RED, RED_START, SIZE, WHITE, Field
+from tests.e2e.game_checks import SLOWEST, describe_painted, has_title, new_game, trails
+from tests.e2e.xsession import Failure, Session, exit_with, log
+from tests.helpers.pixels import broken_block, downsample, pixel
 
 # (how the scale reaches Qt, the whole factor the window must come out at). A desktop gives
 # its scale as the screen's DPI (Xft.dpi, 96 being scale 1), or through Qt's own settings

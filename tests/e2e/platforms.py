@@ -15,8 +15,8 @@ A test takes `--wine TEMPLATE_DIR` before the program's path to run it under Win
 import os
 import sys
 
-from helpers.paths import ROOT
-from helpers.usage import usage_line
+from tests.helpers.paths import ROOT
+from tests.helpers.usage import usage_line
 
 
 class Platform:

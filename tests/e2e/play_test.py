@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end play of the built program on a private X server.
 
-Usage: python3 play_test.py [--wine TEMPLATE_DIR] /path/to/program
+Usage: python3 -m tests.e2e.play_test [--wine TEMPLATE_DIR] /path/to/program
 (e.g. build/debug/window/zorveni, /usr/games/zorveni for an installed package, or
 --wine build/windows/wine-prefix build/windows/win32/Зорвени.exe for the Windows program)
 
@@ -14,11 +14,11 @@ success, 1 on a failed check.
 
 import time
 
-from field import PROMPT_BOX, RED_START, RESULT_BOX, inside
-import platforms
-from game_checks import (SLOWEST, TICK_WAIT, check_clean, check_title, describe_painted,
-                         has_result, has_title, new_game, restart, trails, wait_straight)
-from xsession import Failure, Session, exit_with, log
+from tests.e2e import platforms
+from tests.e2e.field import PROMPT_BOX, RED_START, RESULT_BOX, inside
+from tests.e2e.game_checks import (SLOWEST, TICK_WAIT, check_clean, check_title, describe_painted,
+                                   has_result, has_title, new_game, restart, trails, wait_straight)
+from tests.e2e.xsession import Failure, Session, exit_with, log
 
 # Green's keys by physical position (W A S D) in each layout, as xdotool keysyms. Under a
 # Russian layout the same keys carry Ц Ф Ы В; "xdotool key w" would press a remapped spare

@@ -2,7 +2,7 @@
 """The Windows program under Wine and the Linux window show the same field: the title screen,
 and the end of the game that Space alone plays, each compared whole (all 290x290 pixels).
 
-Usage: python3 same_as_linux_test.py --wine TEMPLATE_DIR /path/to/Зорвени.exe /path/to/zorveni
+Usage: python3 -m tests.e2e.same_as_linux_test --wine TEMPLATE_DIR /path/to/Зорвени.exe /path/to/zorveni
 
 Each program runs on a private Xvfb of its own. Only the field is compared: the window around
 it is each window system's own. Exits 0 on success, 1 on a failed check.
@@ -10,11 +10,11 @@ it is each window system's own. Exits 0 on success, 1 on a failed check.
 
 import sys
 
-import platforms
-from field import SIZE
-from game_checks import TICK_WAIT, describe_painted, has_result, has_title
-from helpers.usage import usage_line
-from xsession import Failure, Session, exit_with, log
+from tests.e2e import platforms
+from tests.e2e.field import SIZE
+from tests.e2e.game_checks import TICK_WAIT, describe_painted, has_result, has_title
+from tests.e2e.xsession import Failure, Session, exit_with, log
+from tests.helpers.usage import usage_line
 
 
 def compare(what, windows, linux):

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Soak: a random storm of real X key events at the program, then checks that it held up.
 
-Usage: python3 soak_test.py /path/to/zorveni [SECONDS] [--warmup SECONDS] [--seed N]
-                            [--rss-limit-kb KB] [--no-rss-check]
+Usage: python3 -m tests.e2e.soak_test /path/to/zorveni [SECONDS] [--warmup SECONDS] [--seed N]
+                                      [--rss-limit-kb KB] [--no-rss-check]
 (SECONDS defaults to 30; the full soak is 600. The exit status is 0 when it held up.)
 
 On a private Xvfb with the server's auto-repeat on: taps of every game key and many others,
@@ -23,9 +23,9 @@ import random
 import sys
 import time
 
-from game_checks import (SLOWEST, TICK_WAIT, describe_painted, has_result, restart,
-                         straight_trails, wait_straight)
-from xsession import Failure, Session, exit_with, log
+from tests.e2e.game_checks import (SLOWEST, TICK_WAIT, describe_painted, has_result, restart,
+                                   straight_trails, wait_straight)
+from tests.e2e.xsession import Failure, Session, exit_with, log
 
 STEER = {
     "us": ["Left", "Right", "Up", "Down", "w", "a", "s", "d"],

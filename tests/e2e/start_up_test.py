@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The program's start, from outside: failed starts and Qt's own command-line options.
 
-Usage: python3 start_up_test.py /path/to/zorveni [BROKEN_PLUGIN_DIR] [--refuse-field-image LIB]
+Usage: python3 -m tests.e2e.start_up_test /path/to/zorveni [BROKEN_PLUGIN_DIR] [--refuse-field-image LIB]
 
 A start that cannot open its window ends with status 1 and exactly one line on stderr, never
 an abort or a core dump: no display at all, a display that is not there, Wayland without a
@@ -21,9 +21,9 @@ import subprocess
 import sys
 import tempfile
 
-from game_checks import TICK_WAIT, describe_painted, has_title
-from helpers.usage import usage_words
-from xsession import Failure, Session, exit_with, log
+from tests.e2e.game_checks import TICK_WAIT, describe_painted, has_title
+from tests.e2e.xsession import Failure, Session, exit_with, log
+from tests.helpers.usage import usage_words
 
 NO_DISPLAY = "Зорвени: нет доступного дисплея, окно открыть негде."
 OUT_OF_MEMORY = "Зорвени: не хватает памяти, окно не открылось."

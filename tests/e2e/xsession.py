@@ -16,9 +16,9 @@ import sys
 import tempfile
 import time
 
-from facts import fact
-from field import Field, parse_ppm
-from owned import Owned
+from tests.e2e.facts import fact
+from tests.e2e.field import Field, parse_ppm
+from tests.e2e.owned import Owned
 
 CAPTION = fact("Caption")
 TOOLS = ("Xvfb", "xdotool", "setxkbmap", "xwininfo", "import")

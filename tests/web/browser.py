@@ -11,10 +11,9 @@ import pathlib
 import sys
 import time
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "e2e"))
-
-from owned import Owned  # noqa: E402  (shared with the window's tests)
-from xsession import Failure, log  # noqa: E402
+from tests.e2e.owned import Owned
+from tests.e2e.xsession import Failure, log
+from tests.helpers.usage import usage_line
 
 ENGINES = ("chromium", "firefox")
 
@@ -76,7 +75,7 @@ def page_url(path):
 def engine_argument(argv, doc):
     """The engine a test runs in, its first argument: (engine, the other arguments, the usage
     line of the test's doc)."""
-    usage = next(line for line in doc.splitlines() if line.startswith("Usage:"))
+    usage = usage_line(doc)
     if len(argv) < 2 or argv[1] not in ENGINES:
         print(usage, file=sys.stderr)
         sys.exit(2)
@@ -89,9 +88,9 @@ def launch(engine, scale=None, scripts=True, touch_screen=False, record_requests
     events and a coarse pointer from the start) if touch_screen; keeping the URLs it loads
     for requests() if record_requests."""
     if engine == "chromium":
-        from chromium import Chromium as kind
+        from tests.web.chromium import Chromium as kind
     elif engine == "firefox":
-        from firefox import Firefox as kind
+        from tests.web.firefox import Firefox as kind
     else:
         raise ValueError("no engine %r" % engine)
     return kind(scale=scale, scripts=scripts, touch_screen=touch_screen,

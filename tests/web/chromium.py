@@ -8,10 +8,10 @@ import shutil
 import tempfile
 import time
 
-import png
-from browser import ALT, COMMAND_TIMEOUT, CTRL, KEYS, NUMPAD, Browser, page_url
-from process_tree import alive, descendants
-from xsession import die_with_parent
+from tests.e2e.xsession import die_with_parent
+from tests.web import png
+from tests.web.browser import ALT, COMMAND_TIMEOUT, CTRL, KEYS, NUMPAD, Browser, page_url
+from tests.web.process_tree import alive, descendants
 
 # Debian's Chromium, through a wrapper that ties it to the driver's life.
 CHROMIUM = str(pathlib.Path(__file__).resolve().parent / "chromium.sh")

@@ -18,11 +18,12 @@ import subprocess
 import tempfile
 import threading
 
-import png
-from bidi import Connection
-from browser import ALT, COMMAND_TIMEOUT, CTRL, KEYS, SHIFT, Browser, Failure, page_url
-from process_tree import descendants
-from xsession import die_with_parent
+from tests.e2e.xsession import die_with_parent
+from tests.helpers.pixels import row
+from tests.web import png
+from tests.web.bidi import Connection
+from tests.web.browser import ALT, COMMAND_TIMEOUT, CTRL, KEYS, SHIFT, Browser, Failure, page_url
+from tests.web.process_tree import descendants
 
 FIREFOX = "/usr/bin/firefox-esr"
 START_TIMEOUT = 60  # seconds Firefox may take to listen on a loaded machine
@@ -333,9 +334,7 @@ class Firefox(Browser):
         if dx + out_width > shot_width or dy + out_height > shot_height:
             raise Failure("a screenshot of %dx%d device pixels for %s" % (
                 shot_width, shot_height, (x, y, width, height)))
-        rows = [raster[((dy + row) * shot_width + dx) * 3:
-                       ((dy + row) * shot_width + dx + out_width) * 3]
-                for row in range(out_height)]
+        rows = [row(raster, shot_width, dy + i, dx, dx + out_width) for i in range(out_height)]
         return out_width, out_height, b"".join(rows)
 
     # --- time -----------------------------------------------------------------------------

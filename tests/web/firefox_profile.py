@@ -2,19 +2,20 @@
 """Makes or removes the Firefox profile the web tests copy for each browser (a ctest fixture):
 one started once, so that no test pays for a fresh profile's first start.
 
-Usage: /usr/bin/python3 firefox_profile.py make|remove FOLDER
+Usage: /usr/bin/python3 -m tests.web.firefox_profile make|remove FOLDER
 """
 
 import shutil
 import sys
 
-from firefox import make_warm_profile
-from xsession import exit_with, log
+from tests.e2e.xsession import exit_with, log
+from tests.helpers.usage import usage_line
+from tests.web.firefox import make_warm_profile
 
 
 def main(argv):
     if len(argv) != 3 or argv[1] not in ("make", "remove"):
-        print(__doc__.strip().splitlines()[3], file=sys.stderr)
+        print(usage_line(__doc__), file=sys.stderr)
         return 2
     shutil.rmtree(argv[2], ignore_errors=True)
     if argv[1] == "make":

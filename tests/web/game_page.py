@@ -3,10 +3,11 @@ page puts on its canvas."""
 
 import base64
 
-from browser import Failure
-from facts import fact
-from field import SIZE, Field
-from xsession import Session
+from tests.e2e.facts import fact
+from tests.e2e.field import SIZE, Field
+from tests.e2e.xsession import Session
+from tests.helpers.pixels import broken_block, downsample
+from tests.web.browser import Failure
 
 # The window's client area, the box the page shows centred in its window (CSS pixels at a
 # factor of 1).
@@ -60,18 +61,11 @@ class GamePage:
         if (width, height) != (CLIENT_WIDTH * factor, CLIENT_HEIGHT * factor):
             raise Failure("the box at scale %s is %dx%d device pixels, not %d times %dx%d"
                           % (ratio, width, height, factor, CLIENT_WIDTH, CLIENT_HEIGHT))
-        samples = bytearray()
-        for row in range(CLIENT_HEIGHT):
-            for column in range(CLIENT_WIDTH):
-                first = ((row * factor) * width + column * factor) * 3
-                colour = raster[first:first + 3]
-                samples += colour
-                for dy in range(factor):
-                    at = ((row * factor + dy) * width + column * factor) * 3
-                    if raster[at:at + 3 * factor] != colour * factor:
-                        raise Failure("at scale %s the pixel (%d, %d) is not a %dx%d block"
-                                      % (ratio, column, row, factor, factor))
-        return Field(CLIENT_WIDTH, CLIENT_HEIGHT, bytes(samples))
+        broken = broken_block(width, raster, factor, (0, 0), (CLIENT_WIDTH, CLIENT_HEIGHT))
+        if broken:
+            raise Failure("at scale %s the box is not drawn in %dx%d blocks: %s"
+                          % (ratio, factor, factor, broken))
+        return Field(*downsample(width, height, raster, factor))
 
     def canvas(self):
         """The field as the page's canvas holds it. Unlike a screenshot this needs no new

@@ -2,7 +2,7 @@
 """Both players' routes on the game's page under a Russian layout: green's keys by their place
 (Ц Ф Ы В on W A S D), on the page's virtual time.
 
-Usage: /usr/bin/python3 layout_test.py chromium|firefox build/web/zorveni.html
+Usage: /usr/bin/python3 -m tests.web.layout_test chromium|firefox build/web/zorveni.html
 
 Exits 0 on success, 1 on a failed check, 77 (skipped) in an engine that cannot send one
 layout's letter on another's key.
@@ -10,11 +10,11 @@ layout's letter on another's key.
 
 import sys
 
-from browser import engine_argument, launch, log
-from game_page import GamePage
-from page_test import steer
-from play_test import GREEN_KEYS, RED_KEYS
-from xsession import exit_with
+from tests.e2e.play_test import GREEN_KEYS, RED_KEYS
+from tests.e2e.xsession import exit_with
+from tests.web.browser import engine_argument, launch, log
+from tests.web.game_page import GamePage
+from tests.web.page_test import steer
 
 SKIPPED = 77  # as ctest's SKIP_RETURN_CODE says
 

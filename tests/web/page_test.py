@@ -2,7 +2,7 @@
 """The game's page in a headless browser (Chromium or Firefox), opened from disk and played
 with key events that carry physical key codes.
 
-Usage: /usr/bin/python3 page_test.py chromium|firefox build/web/zorveni.html [path/to/zorveni.ico]
+Usage: /usr/bin/python3 -m tests.web.page_test chromium|firefox build/web/zorveni.html [path/to/zorveni.ico]
 
 The page first as it opens (title, layout, focus, icon, no requests, its Content-Security-
 Policy), the keys it keeps from the browser and those it leaves; then games on the page's
@@ -21,13 +21,15 @@ import re
 import sys
 import time
 
-from browser import ALT, CTRL, SHIFT, Failure, engine_argument, file_url, launch, log
-from facts import fact
-from field import GREEN, GREEN_START, OFFSET, PROMPT_BOX, RED, RED_START, SIZE, inside
-from game_checks import PRESSES_TO_SLOWEST, check_title, describe_painted, has_result, trails
-from game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
-from play_test import GREEN_KEYS, RED_KEYS
-from xsession import exit_with
+from tests.e2e.facts import fact
+from tests.e2e.field import GREEN, GREEN_START, OFFSET, PROMPT_BOX, RED, RED_START, SIZE, inside
+from tests.e2e.game_checks import (PRESSES_TO_SLOWEST, check_title, describe_painted, has_result,
+                                   trails)
+from tests.e2e.play_test import GREEN_KEYS, RED_KEYS
+from tests.e2e.xsession import exit_with
+from tests.helpers.pixels import pixel
+from tests.web.browser import ALT, CTRL, SHIFT, Failure, engine_argument, file_url, launch, log
+from tests.web.game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
 
 PERIOD = fact("ShortestTimerPeriod")  # the page's timer runs no faster, like the window's
 
@@ -104,7 +106,7 @@ def opened(b, page, icon_path):
         probe.style.background = 'ButtonFace'; document.body.append(probe);
         const colour = getComputedStyle(probe).backgroundColor; probe.remove(); return colour""")
     width, height, raster = page.capture_box()
-    corners = {tuple(raster[(y * width + x) * 3:(y * width + x) * 3 + 3])
+    corners = {pixel(raster, width, x, y)
                for x, y in ((0, 0), (width - 1, 0), (0, height - 1), (width - 1, height - 1),
                             (OFFSET - 1, OFFSET - 1), (OFFSET + SIZE, OFFSET + SIZE))}
     expect("the box's colour", ["rgb(%d, %d, %d)" % c for c in corners], [face])

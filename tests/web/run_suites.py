@@ -2,15 +2,15 @@
 """Runs a GoogleTest program built for the browser in a headless browser (Chromium or Firefox)
 and passes on what it printed and how it ended.
 
-Usage: /usr/bin/python3 run_suites.py chromium|firefox build/web/tests/web/web_tests.html [GoogleTest flags]
+Usage: /usr/bin/python3 -m tests.web.run_suites chromium|firefox build/web/tests/web/web_tests.html [GoogleTest flags]
 Exits with the test program's status (1 if it aborted).
 """
 
 import sys
 import urllib.parse
 
-from browser import Failure, engine_argument, file_url, launch
-from xsession import exit_with
+from tests.e2e.xsession import exit_with
+from tests.web.browser import Failure, engine_argument, file_url, launch
 
 
 def main(argv):

@@ -3,7 +3,7 @@
 head-on game, each compared whole (the window's client area against the page's box), the box
 around the field each one's own face colour.
 
-Usage: /usr/bin/python3 same_as_window_test.py chromium|firefox build/web/zorveni.html build/debug/window/zorveni
+Usage: /usr/bin/python3 -m tests.web.same_as_window_test chromium|firefox build/web/zorveni.html build/debug/window/zorveni
 
 The window runs on a private Xvfb and is read back with ImageMagick; the page runs in a
 headless browser at a scale of 1. Exits 0 on success, 1 on a failed check.
@@ -11,11 +11,12 @@ headless browser at a scale of 1. Exits 0 on success, 1 on a failed check.
 
 import sys
 
-from browser import engine_argument, launch
-from field import OFFSET, SIZE
-from game_checks import describe_painted, has_result
-from game_page import GamePage
-from xsession import Failure, Session, exit_with, log
+from tests.e2e.field import OFFSET, SIZE
+from tests.e2e.game_checks import describe_painted, has_result
+from tests.e2e.xsession import Failure, Session, exit_with, log
+from tests.helpers.pixels import pixel
+from tests.web.browser import engine_argument, launch
+from tests.web.game_page import GamePage
 
 TICK_WAIT = 60  # seconds a game may take on a loaded machine
 
@@ -27,28 +28,23 @@ def compare(what, window, page):
     if window[:2] != page[:2]:
         raise Failure("%s: the window's client area is %dx%d, the page's box %dx%d"
                       % ((what,) + window[:2] + page[:2]))
-    width = window[0]
-    window_face, page_face = window[2][0:3], page[2][0:3]
+    width, height = window[:2]
+    window_face, page_face = pixel(window[2], width, 0, 0), pixel(page[2], width, 0, 0)
 
-    def in_field(x, y):
-        return OFFSET <= x < OFFSET + SIZE and OFFSET <= y < OFFSET + SIZE
-    differ = []
-    for i in range(0, len(window[2]), 3):
-        x, y = i // 3 % width, i // 3 // width
-        if in_field(x, y):
-            if window[2][i:i + 3] != page[2][i:i + 3]:
-                differ.append((x, y))
-        elif window[2][i:i + 3] != window_face or page[2][i:i + 3] != page_face:
-            differ.append((x, y))
+    def differs(x, y):
+        ours, theirs = pixel(window[2], width, x, y), pixel(page[2], width, x, y)
+        if OFFSET <= x < OFFSET + SIZE and OFFSET <= y < OFFSET + SIZE:
+            return ours != theirs
+        return ours != window_face or theirs != page_face
+    differ = [(x, y) for y in range(height) for x in range(width) if differs(x, y)]
     if differ:
         x, y = differ[0]
-        at = (y * width + x) * 3
         raise Failure("%s: %d pixel(s) differ, the first at (%d, %d): window %s, page %s "
                       "(faces: window %s, page %s)"
-                      % (what, len(differ), x, y, tuple(window[2][at:at + 3]),
-                         tuple(page[2][at:at + 3]), tuple(window_face), tuple(page_face)))
+                      % (what, len(differ), x, y, pixel(window[2], width, x, y),
+                         pixel(page[2], width, x, y), window_face, page_face))
     log("%s: the page's %dx%d pixels are the window's (faces: window %s, page %s)"
-        % (what, width, window[1], tuple(window_face), tuple(page_face)))
+        % (what, width, height, window_face, page_face))
 
 
 def main(argv):

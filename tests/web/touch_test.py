@@ -2,7 +2,7 @@
 """The game's page on touch screens and large windows, in a headless browser (Chromium or
 Firefox) given a phone's or a tablet's metrics and real multi-touch.
 
-Usage: /usr/bin/python3 touch_test.py chromium|firefox build/web/zorveni.html
+Usage: /usr/bin/python3 -m tests.web.touch_test chromium|firefox build/web/zorveni.html
 
 On a phone in portrait and landscape and a tablet in both: the page fits with nothing to
 scroll, the field at the largest whole factor beside both players' controls; the start and
@@ -17,10 +17,10 @@ touch. Exits 0 on success, 1 on a failed check.
 import sys
 import time
 
-from browser import Failure, engine_argument, launch, log
-from game_checks import check_title, describe_trails, is_new_game, trails
-from game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
-from xsession import exit_with
+from tests.e2e.game_checks import check_title, describe_trails, is_new_game, trails
+from tests.e2e.xsession import exit_with
+from tests.web.browser import Failure, engine_argument, launch, log
+from tests.web.game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
 
 # (what, CSS width, height, device pixels per CSS pixel, the whole factor the field must get)
 SCREENS = [

@@ -14,3 +14,8 @@ def usage_line(doc):
 def usage_words(doc):
     """The same line without "Usage: ", for argparse, which puts its own word before it."""
     return usage_line(doc)[len(PREFIX):]
+
+
+def summary(doc):
+    """The docstring's first paragraph on one line, for argparse's description."""
+    return " ".join(doc.strip().split("\n\n")[0].split())

@@ -1,0 +1,1 @@
+"""The page's tests in headless Chromium and headless Firefox."""
