@@ -18,7 +18,7 @@ constexpr qsizetype RowBytes = qsizetype{duel::FieldSize} * qsizetype{sizeof(QRg
 
 QFont ImageField::TextFont()
 {
-    return TextMaskFont();
+    return render::TextMaskFont();
 }
 
 void ImageField::FirstField()
@@ -96,7 +96,7 @@ void ImageField::WriteTextWithFont(std::int32_t X, std::int32_t Y, std::string_v
     const QChar* End = Decoder.appendToBuffer(text_.data(), Bytes);
     text_.truncate(End - text_.constData());
 
-    const TextMask Mask = RenderTextMask(*font_, text_);
+    const render::TextMask Mask = render::RenderTextMask(*font_, text_);
     PaintMask(X, Y, Mask.View());
 }
 

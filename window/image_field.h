@@ -1,7 +1,7 @@
 #pragma once
 
 #include "program/window_field.h"
-#include "window/text_mask.h"
+#include "render/font_mask.h"
 
 #include <QFont>
 #include <QImage>
