@@ -1,6 +1,7 @@
 // The page's field, clock and window against the contracts every field, clock and main window
 // meets.
 #include "duel/key_codes.h"
+#include "program/text_mask.h"
 #include "recorded_page.h"
 #include "subjects.h"
 #include "web/browser_clock.h"
@@ -18,8 +19,10 @@ class CanvasFieldSubject final : public contract::WindowFieldSubject<web::Canvas
 public:
     contract::TextBoxSize BoxOf(std::string_view Utf8) override
     {
-        const web::CanvasField::Box Box = web::CanvasField::BoxOf(Utf8);
-        return {Box.Width, Box.Height};
+        // The field writes the program's own texts alone.
+        const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8);
+        return Mask != nullptr ? contract::TextBoxSize{Mask->Width, Mask->Height}
+                               : contract::TextBoxSize{0, 0};
     }
 };
 

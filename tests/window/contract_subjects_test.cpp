@@ -6,10 +6,8 @@
 #include "window/image_field.h"
 #include "window/timer_clock.h"
 #include "window/unit1.h"
-#include "window/utf8.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -28,11 +26,10 @@ public:
 
     contract::TextBoxSize BoxOf(std::string_view Utf8) override
     {
-        if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
-            return {Mask->Width, Mask->Height};
-        }
-        const QFontMetrics Metrics(ImageField::TextFont());
-        return {Metrics.horizontalAdvance(FromUtf8(Utf8)), Metrics.height()};
+        // The field writes the program's own texts alone.
+        const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8);
+        return Mask != nullptr ? contract::TextBoxSize{Mask->Width, Mask->Height}
+                               : contract::TextBoxSize{0, 0};
     }
 };
 

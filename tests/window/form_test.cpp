@@ -2,6 +2,7 @@
 #include "headless/manual_clock.h"
 #include "headless/memory_field.h"
 #include "program/form_settings.h"
+#include "render/font_mask.h"
 #include "text_pixels.h"
 #include "tolerated_warning.h"
 #include "window/unit1.h"
@@ -28,7 +29,7 @@ constexpr QRect FieldRect = ImageField::ToQRect(duel::WholeField);
 
 QRect TextBox(std::int32_t X, std::int32_t Y, std::string_view Text)
 {
-    const QFontMetrics Metrics(ImageField::TextFont());
+    const QFontMetrics Metrics(render::TextMaskFont());
     const QString String = QString::fromUtf8(Text.data(), qsizetype(Text.size()));
     return QRect(X, Y, Metrics.horizontalAdvance(String), Metrics.height()) & FieldRect;
 }
