@@ -61,8 +61,8 @@ void ScriptPlayer::Play(FuzzedDataProvider& Input)
             RunTicks(Input.ConsumeIntegralInRange<std::uint16_t>(1, MaxTicksInARow));
             break;
         case Step::PlaceRider: Place(Input); break;
-        case Step::FailNextStart:
-            clock_.FailNextStart();
+        case Step::RefuseNextTimer:
+            clock_.RefuseNextTimer();
             failPending_ = true;
             break;
         }

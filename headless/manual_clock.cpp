@@ -4,8 +4,8 @@ namespace duel {
 
 void ManualClock::Start()
 {
-    if (failNextStart_) {
-        failNextStart_ = false;
+    if (refuseNextTimer_) {
+        refuseNextTimer_ = false;
         // No timer runs after a refusal: the clock is off until it is switched on again.
         enabled_ = false;
         throw ClockError("no timer available");

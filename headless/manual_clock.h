@@ -18,7 +18,7 @@ public:
 
     // The next time a period would start (switched on, or re-armed with a new interval) throws
     // ClockError instead, as a platform out of timers does.
-    void FailNextStart() { failNextStart_ = true; }
+    void RefuseNextTimer() { refuseNextTimer_ = true; }
     // How many times a period has been started afresh.
     std::uint32_t Starts() const { return starts_; }
 
@@ -27,7 +27,7 @@ private:
 
     bool enabled_ = false;
     std::uint32_t interval_ = 1;
-    bool failNextStart_ = false;
+    bool refuseNextTimer_ = false;
     std::uint32_t starts_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "window/program_start.h"
 
+#include "program/app_id.h"
 #include "program/form_settings.h"
 #include "render/icon_image.h"
 #include "window/scale_settings.h"
@@ -37,7 +38,7 @@ int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& Before
 
     QGuiApplication::setApplicationDisplayName(FromUtf8(program::Caption));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORVENI_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorveni.Zorveni"));
+    QGuiApplication::setDesktopFileName(FromUtf8(program::AppId));
     QIcon Icon;
     const QImage MainIcon = render::MakeMainIcon();
     Icon.addPixmap(QPixmap::fromImage(MainIcon));

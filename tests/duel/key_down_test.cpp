@@ -153,7 +153,7 @@ TEST_F(DuelTest, ASpeedChangeTheClockCannotTakeStopsTheGameUntilSpace)
 {
     Play(" -...");
     const std::vector<TColor> Trails = Pixels();
-    Clock.FailNextStart();
+    Clock.RefuseNextTimer();
     EXPECT_THROW(Game.KeyDown(VK_SUBTRACT), ClockError);
     EXPECT_EQ(Clock.Interval(), 2u);
     EXPECT_FALSE(Clock.Enabled());

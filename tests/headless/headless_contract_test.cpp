@@ -28,7 +28,7 @@ public:
     std::uint32_t PeriodStarts() const override { return clock_.Starts(); }
     // The caller runs its ticks: a period runs exactly while it is on.
     bool TimerRuns() const override { return clock_.Enabled(); }
-    void RefuseNextTimer() override { clock_.FailNextStart(); }
+    void RefuseNextTimer() override { clock_.RefuseNextTimer(); }
 
 private:
     duel::ManualClock clock_;

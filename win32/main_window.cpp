@@ -1,10 +1,10 @@
-#include "win32/unit1.h"
+#include "win32/main_window.h"
 
 #include "program/form_settings.h"
 #include "program/key_down.h"
 #include "program/title_screen.h"
 #include "win32/display_scale.h"
-#include "win32/error_box.h"
+#include "win32/error_message_box.h"
 #include "win32/key_message.h"
 #include "win32/system_message.h"
 #include "win32/wide_text.h"

@@ -1,4 +1,4 @@
-#include "win32/error_box.h"
+#include "win32/error_message_box.h"
 
 #include "win32/wide_text.h"
 

@@ -1,4 +1,4 @@
-#include "win32/program_start.h"
+#include "win32/run_program.h"
 
 // The program takes no command line: it is not read.
 int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int ShowCommand)

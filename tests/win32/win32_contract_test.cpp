@@ -2,7 +2,7 @@
 // window meets.
 #include "subjects.h"
 #include "win32/gdi_field.h"
-#include "win32/unit1.h"
+#include "win32/main_window.h"
 #include "win32/wide_text.h"
 #include "win32/window_timer.h"
 

@@ -1,8 +1,8 @@
-#include "win32/program_start.h"
+#include "win32/run_program.h"
 
 #include "program/form_settings.h"
-#include "win32/error_box.h"
-#include "win32/unit1.h"
+#include "win32/error_message_box.h"
+#include "win32/main_window.h"
 
 #include <exception>
 #include <optional>
