@@ -2,8 +2,8 @@
 // has painted the field for the first time.
 
 #include "first_paint_report.h"
-#include "win32/run_program.h"
 #include "win32/main_window.h"
+#include "win32/run_program.h"
 
 namespace {
 
