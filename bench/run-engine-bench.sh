@@ -17,5 +17,5 @@ fi
 
 for target in "${targets[@]}"; do
     echo "=== $target ==="
-    "$build_dir/bench/$target" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+    "$build_dir/bench/rules/$target" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done

@@ -15,7 +15,7 @@ LRESULT CALLBACK BareProcedure(HWND Window, UINT Message, WPARAM WParam, LPARAM 
                          program::SheetSize};
         FillRect(Dc, &Field, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         EndPaint(Window, &Ps);
-        winprobe::ReportFirstPaint();
+        bench::ReportFirstPaint();
     }
     return DefWindowProcW(Window, Message, WParam, LParam);
 }

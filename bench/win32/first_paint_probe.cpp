@@ -15,7 +15,7 @@ LRESULT CALLBACK WatchPaint(HWND Window, UINT Message, WPARAM WParam, LPARAM LPa
     const auto Original = reinterpret_cast<WNDPROC>(GetPropW(Window, OriginalProcedure));
     const LRESULT Result = CallWindowProcW(Original, Window, Message, WParam, LParam);
     if (Message == WM_PAINT) {
-        winprobe::ReportFirstPaint();
+        bench::ReportFirstPaint();
     }
     return Result;
 }

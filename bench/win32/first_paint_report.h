@@ -2,7 +2,7 @@
 
 #include "win32/windows_api.h"
 
-namespace winprobe {
+namespace bench {
 
 // Tells the start-up benchmark that the field is on screen (one line on standard output, which
 // the benchmark reads from a pipe and times), then ends the process on the spot: closing the
@@ -15,4 +15,4 @@ inline void ReportFirstPaint()
     ExitProcess(0);
 }
 
-} // namespace winprobe
+} // namespace bench

@@ -4,7 +4,8 @@
 //
 // Usage: startup_bench RUNS PROGRAM_PROBE BARE_PROBE
 
-#include "period_stats.h"
+#include "bench/shared/report.h"
+#include "bench/shared/stats.h"
 #include "win32/windows_api.h"
 
 #include <chrono>
@@ -64,12 +65,6 @@ double RunOnce(const std::wstring& Probe)
     return std::chrono::duration<double, std::milli>(Painted - Begin).count();
 }
 
-std::wstring BaseName(const std::wstring& Path)
-{
-    const std::size_t Slash = Path.find_last_of(L"\\/");
-    return Slash == std::wstring::npos ? Path : Path.substr(Slash + 1);
-}
-
 } // namespace
 
 int wmain(int Argc, wchar_t** Argv)
@@ -97,13 +92,13 @@ int wmain(int Argc, wchar_t** Argv)
     std::printf("%-24s %5s %15s %9s\n", "probe", "runs", "first paint ms", "p99 ms");
     double Medians[2] = {};
     for (std::size_t Which = 0; Which < 2; ++Which) {
-        const winbench::PeriodStats Stats = winbench::Summarize(Ms[Which]);
+        const bench::PeriodStats Stats = bench::Summarize(Ms[Which]);
         Medians[Which] = Stats.MedianMs;
-        std::printf("%-24ls %5zu %15.1f %9.1f\n", BaseName(Probes[Which]).c_str(), Stats.Count,
-                    Stats.MedianMs, Stats.P99Ms);
+        std::printf("%-24ls %5zu %15.1f %9.1f\n", bench::BaseName(Probes[Which]).c_str(),
+                    Stats.Count, Stats.MedianMs, Stats.P99Ms);
     }
     const double Ratio = Medians[0] / Medians[1];
     std::printf("ratio of the medians: %.3f (goal <= 1.15: %s)\n", Ratio,
-                Ratio <= 1.15 ? "met" : "MISSED");
+                bench::Verdict(Ratio <= 1.15));
     return 0;
 }

@@ -3,8 +3,8 @@
 //
 // Usage: tick_period_bench [SECONDS_EACH]     (default 3)
 
-#include "period_stats.h"
-#include "tick_log.h"
+#include "bench/shared/stats.h"
+#include "bench/shared/tick_log.h"
 #include "win32/window_timer.h"
 
 #include <chrono>
@@ -35,7 +35,7 @@ int main(int Argc, char** Argv)
         std::fprintf(stderr, "usage: tick_period_bench [SECONDS_EACH]\n");
         return 2;
     }
-    winbench::TickLog Log;
+    bench::TickLog Log;
     WindowTimer Timer1([&Log] { Log.Tick(); });
 
     std::printf("%-10s %7s %11s %9s\n", "interval", "ticks", "median ms", "p99 ms");
@@ -45,7 +45,7 @@ int main(int Argc, char** Argv)
         Timer1.SetEnabled(true);
         RunLoopFor(std::chrono::seconds(Seconds));
         Timer1.SetEnabled(false);
-        const winbench::PeriodStats Stats = winbench::Summarize(Log.Gaps());
+        const bench::PeriodStats Stats = bench::Summarize(Log.Gaps());
         std::printf("%-10u %7zu %11.2f %9.2f\n", Interval, Stats.Count, Stats.MedianMs,
                     Stats.P99Ms);
     }

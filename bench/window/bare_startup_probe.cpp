@@ -22,7 +22,7 @@ protected:
 #endif
         if (!reported_) {
             reported_ = true;
-            winbench::ReportFirstPaint();
+            bench::ReportFirstPaint();
         }
     }
 

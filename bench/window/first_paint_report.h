@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <time.h>
 
-namespace winbench {
+namespace bench {
 
 // Tells the start-up benchmark when the first paint happened (CLOCK_MONOTONIC nanoseconds on
 // stdout, the clock the benchmark read just before it started this program), then ends the
@@ -19,4 +19,4 @@ inline void ReportFirstPaint()
     std::_Exit(0);
 }
 
-} // namespace winbench
+} // namespace bench

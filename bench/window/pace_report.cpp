@@ -1,10 +1,12 @@
 #include "pace_report.h"
 
+#include "bench/shared/report.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
 
-namespace winbench {
+namespace bench {
 
 namespace {
 
@@ -12,11 +14,6 @@ namespace {
 int Length(std::string_view Name)
 {
     return static_cast<int>(Name.size());
-}
-
-const char* Verdict(bool Met)
-{
-    return Met ? "met" : "MISSED";
 }
 
 } // namespace
@@ -70,4 +67,4 @@ void PrintGoals(const PaceRows& Rows, const PaceSubject& Window, const PaceSubje
     }
 }
 
-} // namespace winbench
+} // namespace bench

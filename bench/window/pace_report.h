@@ -1,9 +1,8 @@
 #pragma once
 
-#include "pace_rows.h"
-#include "pace_subject.h"
+#include "pace_phases.h"
 
-namespace winbench {
+namespace bench {
 
 // One line a row: the idle rows, then the running ones in the order they were measured.
 void PrintRows(const PaceRows& Rows);
@@ -13,4 +12,4 @@ void PrintRows(const PaceRows& Rows);
 // screen that no timer wakes.
 void PrintGoals(const PaceRows& Rows, const PaceSubject& Window, const PaceSubject* Bare);
 
-} // namespace winbench
+} // namespace bench

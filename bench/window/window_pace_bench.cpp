@@ -9,12 +9,9 @@
 // Usage: window_pace_bench [seconds per running phase, default 10] [timer|bare|window]
 // (one subject alone, for profiling it; all three by default).
 
-#include "bare_subjects.h"
-#include "loop_runner.h"
 #include "pace_phases.h"
 #include "pace_report.h"
-#include "pace_rows.h"
-#include "window_subject.h"
+#include "pace_subjects.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -23,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-using namespace winbench;
+using namespace bench;
 
 namespace {
 

@@ -4,6 +4,9 @@
 // Usage: window_startup_bench RUNS WINDOW_PROBE BARE_PROBE [OTHER_PROBE...]
 // The ratios compare the first program with the second; further ones are shown for reference.
 
+#include "bench/shared/report.h"
+#include "bench/shared/stats.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -82,20 +85,10 @@ Result RunOnce(const char* Program)
     return R;
 }
 
-double Median(std::vector<double> Values)
-{
-    std::sort(Values.begin(), Values.end());
-    const std::size_t N = Values.size();
-    return N % 2 == 1 ? Values[N / 2] : (Values[N / 2 - 1] + Values[N / 2]) / 2;
-}
-
-std::string BaseName(const std::string& Path)
-{
-    const std::size_t Slash = Path.rfind('/');
-    return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
-}
-
 } // namespace
+
+using bench::BaseName;
+using bench::Median;
 
 int main(int argc, char** argv)
 {
@@ -146,6 +139,6 @@ int main(int argc, char** argv)
     const double TimeRatio = Median(Ms[0]) / Median(Ms[1]);
     const double RssRatio = Median(Rss[0]) / Median(Rss[1]);
     std::printf("goal time ratio <= 1.15: %s; goal RSS ratio <= 1.10: %s\n",
-                TimeRatio <= 1.15 ? "met" : "MISSED", RssRatio <= 1.10 ? "met" : "MISSED");
+                bench::Verdict(TimeRatio <= 1.15), bench::Verdict(RssRatio <= 1.10));
     return 0;
 }

@@ -19,7 +19,7 @@ protected:
         }
         Watched->removeEventFilter(this);
         Watched->event(Event);
-        winbench::ReportFirstPaint();
+        bench::ReportFirstPaint();
         return true;
     }
 };

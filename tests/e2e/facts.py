@@ -8,7 +8,8 @@ strings) and `inline constexpr RiderStart Name{X, Y, Heading};`.
 import os
 import re
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from helpers.paths import ROOT
+
 HEADERS = ("duel/field.h", "duel/texts.h", "duel/game.h", "program/form_settings.h",
            "program/title_screen.h", "program/tick_timer.h")
 

@@ -1,6 +1,7 @@
 """The 290x290 field read back from a screenshot, and the trails painted on it."""
 
 from facts import fact
+from helpers.pixels import pixel, row
 
 WHITE = (255, 255, 255)
 RED = (255, 0, 0)
@@ -68,19 +69,15 @@ class Field:
         """offset: where the field's top-left pixel is in the image (0 for the field alone)."""
         if width < offset + SIZE or height < offset + SIZE:
             raise ValueError("client area %dx%d too small for the field" % (width, height))
-        rows = []
-        for y in range(offset, offset + SIZE):
-            start = (y * width + offset) * 3
-            rows.append(bytes(raster[start:start + SIZE * 3]))
-        self.rows = rows
+        self.rows = [bytes(row(raster, width, y, offset, offset + SIZE))
+                     for y in range(offset, offset + SIZE)]
 
     @classmethod
     def from_ppm(cls, data):
         return cls(*parse_ppm(data))
 
     def px(self, x, y):
-        row = self.rows[y]
-        return tuple(row[x * 3:x * 3 + 3])
+        return pixel(self.rows[y], SIZE, x, 0)
 
     def __eq__(self, other):
         return isinstance(other, Field) and self.rows == other.rows
@@ -91,11 +88,11 @@ class Field:
         out = {}
         white_row = bytes(b"\xff" * (SIZE * 3))
         for y in range(y0, y1):
-            row = self.rows[y]
-            if row == white_row and x0 == 0 and x1 == SIZE:
+            line = self.rows[y]
+            if line == white_row and x0 == 0 and x1 == SIZE:
                 continue
             for x in range(x0, x1):
-                c = tuple(row[x * 3:x * 3 + 3])
+                c = pixel(line, SIZE, x, 0)
                 if c != WHITE:
                     out[(x, y)] = c
         return out

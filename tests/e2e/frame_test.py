@@ -13,6 +13,7 @@ import time
 import platforms
 from field import OFFSET, WHITE
 from game_checks import describe_painted, has_title
+from helpers.pixels import pixel, row
 from xsession import PROGRAM_STOP_TIMEOUT, Failure, Session, exit_with, log
 
 SMALL = (200, 150)
@@ -30,13 +31,11 @@ class Picture:
         self.width, self.height, self.raster = session.capture_raw()
 
     def px(self, x, y):
-        i = (y * self.width + x) * 3
-        return tuple(self.raster[i:i + 3])
+        return pixel(self.raster, self.width, x, y)
 
     def view(self):
         """What shows of the sheet, without the scroll bars (which repaint as they like)."""
-        return [self.raster[y * self.width * 3:(y * self.width + VIEW[0]) * 3]
-                for y in range(VIEW[1])]
+        return [row(self.raster, self.width, y, 0, VIEW[0]) for y in range(VIEW[1])]
 
     def field_corner(self):
         """Where the field's white top-left corner shows: (OFFSET, OFFSET) unless scrolled."""
@@ -100,7 +99,7 @@ def alt_f4_closes(s):
 
 
 def main(argv):
-    platform, program = platforms.parse(argv, __doc__.strip().splitlines()[4])
+    platform, program = platforms.parse(argv, __doc__)
     wm = platform.resized_by_window_manager
     with Session(program, launcher=platform.launcher, window_manager=wm) as s:
         s.start_program()
@@ -116,8 +115,6 @@ def main(argv):
             s.start_program()
             s.wait_for("the title screen", has_title, TIMEOUT, describe=describe_painted)
             alt_f4_closes(s)
-    log("PASS")
-    return 0
 
 
 if __name__ == "__main__":

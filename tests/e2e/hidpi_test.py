@@ -16,6 +16,7 @@ Exits 0 on success, 1 on a failed check.
 import platforms
 from field import OFFSET, RED, RED_START, SIZE, WHITE, Field
 from game_checks import SLOWEST, describe_painted, has_title, new_game, trails
+from helpers.pixels import broken_block, downsample, pixel
 from xsession import Failure, Session, exit_with, log
 
 # (how the scale reaches Qt, the whole factor the window must come out at). A desktop gives
@@ -70,47 +71,22 @@ class ScaledSession(Session):
         return Field(*downsample(width, height, raster, self.factor))
 
 
-def downsample(width, height, raster, factor):
-    """One pixel of each factor-by-factor block: the top-left one."""
-    out = bytearray()
-    row_len = width * 3
-    for y in range(0, height - height % factor, factor):
-        row = raster[y * row_len:(y + 1) * row_len]
-        for x in range(0, width - width % factor, factor):
-            out += row[x * 3:x * 3 + 3]
-    return width // factor, height // factor, bytes(out)
-
-
-def check_blocks(width, height, raster, factor):
+def check_blocks(width, raster, factor):
     """Every field pixel must be a factor-by-factor block of one colour, aligned with the
-    field's corner at OFFSET * factor: anything blended or shifted breaks a block."""
-    row_len = width * 3
-    x0 = OFFSET * factor
-    span = slice(x0 * 3, (x0 + SIZE * factor) * 3)
-    for fy in range(SIZE):
-        top = raster[((OFFSET + fy) * factor) * row_len:][:row_len][span]
-        for dy in range(1, factor):
-            other = raster[((OFFSET + fy) * factor + dy) * row_len:][:row_len][span]
-            if other != top:
-                raise Failure("field row %d: screen rows %d and %d differ" % (
-                    fy, (OFFSET + fy) * factor, (OFFSET + fy) * factor + dy))
-        step = 3 * factor
-        for dx in range(1, factor):
-            for c in range(3):
-                if top[c::step] != top[dx * 3 + c::step]:
-                    raise Failure("field row %d: a pixel is not %d screen pixels wide" % (
-                        fy, factor))
+    field's corner at OFFSET * factor."""
+    problem = broken_block(width, raster, factor, (OFFSET * factor, OFFSET * factor),
+                           (SIZE, SIZE))
+    if problem:
+        raise Failure("field " + problem)
 
 
 def check_frame(width, height, raster, factor):
     """The field starts exactly OFFSET * factor screen pixels in: the margin above and to the
     left is all window background, unlike the field's white corner pixel."""
-    row_len = width * 3
     corner = OFFSET * factor
 
     def px(x, y):
-        i = y * row_len + x * 3
-        return tuple(raster[i:i + 3])
+        return pixel(raster, width, x, y)
 
     background = px(0, 0)
     if background == WHITE:
@@ -128,13 +104,11 @@ def check_frame(width, height, raster, factor):
 def check_red_start_block(width, raster, factor, below):
     """The red start pixel: one factor-by-factor block of pure red, white on every side but
     below, where red's trail may go on: below is that field pixel's colour."""
-    row_len = width * 3
     x0 = (OFFSET + RED_START[0]) * factor
     y0 = (OFFSET + RED_START[1]) * factor
 
     def px(x, y):
-        i = y * row_len + x * 3
-        return tuple(raster[i:i + 3])
+        return pixel(raster, width, x, y)
 
     for y in range(y0 - factor, y0 + 2 * factor):
         for x in range(x0 - factor, x0 + 2 * factor):
@@ -151,7 +125,7 @@ def run_at(binary, settings, factor, platform):
         s.start_program()
         field = s.wait_for("the title screen", has_title, 60, describe=describe_painted)
         width, height, raster = s.capture_raw()
-        check_blocks(width, height, raster, factor)
+        check_blocks(width, raster, factor)
         check_frame(width, height, raster, factor)
         size = s.client_size()
         title = field
@@ -161,12 +135,12 @@ def run_at(binary, settings, factor, platform):
         width, height, raster = s.last_raw
         check_red_start_block(width, raster, factor,
                               RED if len(trails(field)[0].path) > 1 else WHITE)
-        check_blocks(width, height, raster, factor)
+        check_blocks(width, raster, factor)
         return size, title
 
 
 def main(argv):
-    platform, binary = platforms.parse(argv, __doc__.strip().splitlines()[2])
+    platform, binary = platforms.parse(argv, __doc__)
     base_size, base_title = run_at(binary, {}, 1, platform)
     log("scale 1: client area %dx%d" % base_size)
     for settings, factor in WINE_SCALES if platform.name == "wine" else SCALES:
@@ -181,7 +155,6 @@ def main(argv):
         log("%s: factor %d, client area %dx%d, hard-edged blocks, field %d px in" % (
             how, factor, size[0], size[1], OFFSET * factor))
     log("high-DPI checks passed")
-    return 0
 
 
 if __name__ == "__main__":

@@ -15,7 +15,8 @@ A test takes `--wine TEMPLATE_DIR` before the program's path to run it under Win
 import os
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from helpers.paths import ROOT
+from helpers.usage import usage_line
 
 
 class Platform:
@@ -45,14 +46,14 @@ def wine(template):
                     resized_by_window_manager=True)
 
 
-def parse(argv, usage):
+def parse(argv, doc):
     """The platform and the program's path from a test's command line; exits 2 after printing
-    usage when they are not there."""
+    the usage line of the test's docstring doc when they are not there."""
     args = argv[1:]
     platform = NATIVE
     if len(args) >= 2 and args[0] == "--wine":
         platform, args = wine(args[1]), args[2:]
     if len(args) != 1:
-        print(usage, file=sys.stderr)
+        print(usage_line(doc), file=sys.stderr)
         sys.exit(2)
     return platform, args[0]

@@ -181,7 +181,7 @@ def alt_steering(s):
 
 
 def main(argv):
-    platform, program = platforms.parse(argv, __doc__.strip().splitlines()[2])
+    platform, program = platforms.parse(argv, __doc__)
     with Session(program, launcher=platform.launcher) as s:
         s.set_layout("us")
         s.start_program()
@@ -202,8 +202,6 @@ def main(argv):
         game_end(s)
         alt_steering(s)
         s.check_alive()
-    log("PASS")
-    return 0
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ import sys
 import platforms
 from field import SIZE
 from game_checks import TICK_WAIT, describe_painted, has_result, has_title
+from helpers.usage import usage_line
 from xsession import Failure, Session, exit_with, log
 
 
@@ -35,11 +36,10 @@ def still(session, what):
 
 
 def main(argv):
-    usage = __doc__.strip().splitlines()[2]
     if len(argv) != 5:
-        print(usage, file=sys.stderr)
+        print(usage_line(__doc__), file=sys.stderr)
         return 2
-    platform, exe = platforms.parse(argv[:4], usage)
+    platform, exe = platforms.parse(argv[:4], __doc__)
     linux_program = argv[4]
     with Session(exe, launcher=platform.launcher) as windows, Session(linux_program) as linux:
         windows.start_program()
@@ -54,8 +54,6 @@ def main(argv):
         linux.keys("space")
         compare("end of the game that Space alone plays",
                 still(windows, "the Windows program's end"), still(linux, "the Linux window's end"))
-    log("PASS")
-    return 0
 
 
 if __name__ == "__main__":

@@ -250,8 +250,6 @@ def soak(args, seed):
         if growth >= args.rss_limit_kb and judge_rss:
             raise Failure("RSS grew by %d kB during the storm (limit %d kB)"
                           % (growth, args.rss_limit_kb))
-    log("PASS")
-    return 0
 
 
 if __name__ == "__main__":

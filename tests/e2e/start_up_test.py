@@ -22,6 +22,7 @@ import sys
 import tempfile
 
 from game_checks import TICK_WAIT, describe_painted, has_title
+from helpers.usage import usage_words
 from xsession import Failure, Session, exit_with, log
 
 NO_DISPLAY = "Зорвени: нет доступного дисплея, окно открыть негде."
@@ -129,7 +130,7 @@ def check_qt_options_ignored(binary):
 
 
 def main(argv):
-    args = argparse.ArgumentParser(usage=__doc__.strip().splitlines()[2].split(": ", 1)[1])
+    args = argparse.ArgumentParser(usage=usage_words(__doc__))
     args.add_argument("binary")
     args.add_argument("broken_plugin_dir", nargs="?")
     args.add_argument("--refuse-field-image", metavar="LIB")
@@ -140,8 +141,6 @@ def main(argv):
         os.path.abspath(options.broken_plugin_dir) if options.broken_plugin_dir else None,
         os.path.abspath(options.refuse_field_image) if options.refuse_field_image else None)
     check_qt_options_ignored(binary)
-    log("PASS")
-    return 0
 
 
 if __name__ == "__main__":

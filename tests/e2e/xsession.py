@@ -281,9 +281,14 @@ class Session(Owned):
 
 
 def exit_with(main):
-    """Runs a test's main: a failed check prints FAIL with its reason and exits 1."""
+    """Runs a test's main: a failed check prints FAIL with its reason and exits 1; a main that
+    returns nothing has passed, prints PASS and exits 0; a status it returns is the exit's."""
     try:
-        sys.exit(main(sys.argv))
+        status = main(sys.argv)
     except Failure as err:
         log("FAIL:", err)
         sys.exit(1)
+    if status is None:
+        log("PASS")
+        status = 0
+    sys.exit(status)

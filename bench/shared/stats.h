@@ -4,7 +4,15 @@
 #include <cstddef>
 #include <vector>
 
-namespace winbench {
+namespace bench {
+
+// The middle value; the mean of the two middle ones when the count is even. Needs a value.
+inline double Median(std::vector<double> Values)
+{
+    std::sort(Values.begin(), Values.end());
+    const std::size_t N = Values.size();
+    return N % 2 == 1 ? Values[N / 2] : (Values[N / 2 - 1] + Values[N / 2]) / 2;
+}
 
 struct PeriodStats {
     std::size_t Count = 0;
@@ -22,10 +30,10 @@ inline PeriodStats Summarize(std::vector<double> GapsMs)
     }
     std::sort(GapsMs.begin(), GapsMs.end());
     const std::size_t N = GapsMs.size();
-    Stats.MedianMs = N % 2 == 1 ? GapsMs[N / 2] : (GapsMs[N / 2 - 1] + GapsMs[N / 2]) / 2;
+    Stats.MedianMs = Median(GapsMs);
     const std::size_t Rank = (99 * N + 99) / 100; // ceil(0.99 * N), 1-based
     Stats.P99Ms = GapsMs[std::min(N, Rank) - 1];
     return Stats;
 }
 
-} // namespace winbench
+} // namespace bench

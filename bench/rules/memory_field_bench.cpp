@@ -1,9 +1,8 @@
 // The rules on the headless field: the cost of the duel's own work, with no drawing toolkit.
-#include "allocation_counter.h"
 #include "duel/duel.h"
+#include "field_benchmarks.h"
 #include "headless/manual_clock.h"
 #include "headless/memory_field.h"
-#include "field_benchmarks.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace winbench {
+namespace bench {
 
 // Gaps between consecutive ticks of one run; a restart or a new interval starts a new run so
 // the period of a fresh arming is not counted as a late tick. Ticks after the reserved gaps
@@ -42,4 +42,4 @@ private:
     std::int64_t ticks_ = 0;
 };
 
-} // namespace winbench
+} // namespace bench
