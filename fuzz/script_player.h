@@ -49,7 +49,7 @@ private:
     bool StartsClock(std::uint16_t Key) const;
 
     RecordingField field_;
-    duel::ManualClock clock_;
+    headless::ManualClock clock_;
     duel::Duel game_;
     ScriptFacts facts_;
     // RefuseNextTimer was called and no start has used it up yet.

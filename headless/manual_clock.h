@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-namespace duel {
+namespace headless {
 
 // The headless clock: it never ticks by itself, the caller runs the ticks. It counts how often
 // its period was started afresh, so that "same value does nothing" can be observed, and it can
 // be told to refuse its next timer.
-class ManualClock final : public TickClock {
+class ManualClock final : public duel::TickClock {
 public:
     bool Enabled() const override { return enabled_; }
     void SetEnabled(bool Value) override;
@@ -31,4 +31,4 @@ private:
     std::uint32_t starts_ = 0;
 };
 
-} // namespace duel
+} // namespace headless

@@ -10,6 +10,8 @@
 #include "win32/wide_text.h"
 #include "win32/window_dpi.h"
 
+namespace win32 {
+
 namespace {
 
 constexpr wchar_t ClassName[] = L"TForm1";
@@ -238,3 +240,5 @@ LRESULT TForm1::Dispatch(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam
     }
     return DefWindowProcW(Window, Message, WParam, LParam);
 }
+
+} // namespace win32

@@ -7,6 +7,8 @@
 #include <exception>
 #include <optional>
 
+namespace win32 {
+
 int RunProgram(HINSTANCE Instance, int ShowCommand, const std::function<void(TForm1&)>& BeforeShow)
 {
     std::optional<TForm1> Form1;
@@ -29,3 +31,5 @@ int RunProgram(HINSTANCE Instance, int ShowCommand, const std::function<void(TFo
     }
     return static_cast<int>(Message.wParam);
 }
+
+} // namespace win32

@@ -3,5 +3,5 @@
 // The program takes no command line: it is not read.
 int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int ShowCommand)
 {
-    return RunProgram(Instance, ShowCommand);
+    return win32::RunProgram(Instance, ShowCommand);
 }

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <new>
 
+namespace window {
+
 namespace {
 
 // Format_RGB32 rows of 290 pixels need no padding.
@@ -87,3 +89,5 @@ void ImageField::PaintMask(std::int32_t X, std::int32_t Y, const program::TextMa
         Changed(Box);
     }
 }
+
+} // namespace window

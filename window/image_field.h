@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace window {
+
 // The field on a real raster: a 290 by 290 QImage the window shows as it is. Pixel work needs
 // no QApplication; the texts come rendered with the build and need none either (the program
 // writes no other text, and one that is not the program's own is not written).
@@ -55,3 +57,5 @@ private:
     // QImage (which detaches from any copy someone holds) and then refreshes this.
     const uchar* rows_ = nullptr;
 };
+
+} // namespace window

@@ -2,6 +2,8 @@
 
 #include "duel/key_codes.h"
 
+namespace window {
+
 namespace {
 
 struct ScanCodeKey {
@@ -93,3 +95,5 @@ std::uint16_t VirtualKeyFor(const QKeyEvent& Event)
 {
     return VirtualKeyFor(Event.key(), Event.modifiers(), Event.nativeScanCode());
 }
+
+} // namespace window

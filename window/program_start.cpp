@@ -15,6 +15,8 @@
 #include <new>
 #include <optional>
 
+namespace window {
+
 int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& BeforeShow)
 {
     // Qt sees the program's name and nothing else, so no option of its own (-reverse,
@@ -61,3 +63,5 @@ int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& Before
     StartUp.reset();
     return QApplication::exec();
 }
+
+} // namespace window

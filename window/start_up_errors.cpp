@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace window {
+
 namespace {
 
 // Qt's message handler and category filter are plain functions: they find the one live guard
@@ -222,3 +224,5 @@ std::string StartUpErrors::FailureLine(const std::vector<Message>& Held, const Q
 {
     return OneLine(Words(FindCause(Held, Fatal, PlatformUp)));
 }
+
+} // namespace window

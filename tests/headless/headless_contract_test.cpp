@@ -12,14 +12,14 @@ public:
     duel::FieldCanvas& Field() override { return field_; }
     contract::TextBoxSize BoxOf(std::string_view Utf8) override
     {
-        return {duel::MemoryField::GlyphWidth * duel::CodePointCount(Utf8),
-                duel::MemoryField::LineHeight};
+        return {headless::MemoryField::GlyphWidth * headless::CodePointCount(Utf8),
+                headless::MemoryField::LineHeight};
     }
     bool HasScreen() const override { return false; }
     bool DrawsTexts() const override { return false; }
 
 private:
-    duel::MemoryField field_;
+    headless::MemoryField field_;
 };
 
 class ManualClockSubject final : public contract::ClockUnderTest {
@@ -31,7 +31,7 @@ public:
     void RefuseNextTimer() override { clock_.RefuseNextTimer(); }
 
 private:
-    duel::ManualClock clock_;
+    headless::ManualClock clock_;
 };
 
 } // namespace

@@ -80,7 +80,7 @@ TEST(CanvasField, AGameChangesOnlyPixelsAndTextBoxes)
     web::CanvasField Field;
     std::vector<duel::FieldRect> Changed;
     Field.SetChangeHook([&Changed](const duel::FieldRect& Area) { Changed.push_back(Area); });
-    duel::ManualClock Clock;
+    headless::ManualClock Clock;
     duel::Duel Game(Field, Clock);
     Game.StartGame();
     EXPECT_EQ(Changed.front(), duel::WholeField);

@@ -36,7 +36,7 @@ protected:
         }
     }
 
-    TForm1 Form1{GetModuleHandleW(nullptr)};
+    win32::TForm1 Form1{GetModuleHandleW(nullptr)};
 
     void Key(WPARAM VirtualKey, std::uint32_t ScanCode)
     {

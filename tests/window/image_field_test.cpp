@@ -25,11 +25,11 @@
 
 namespace {
 
-constexpr QRect FieldRect = ImageField::ToQRect(duel::WholeField);
+constexpr QRect FieldRect = window::ImageField::ToQRect(duel::WholeField);
 constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
 
-void FillField(ImageField& Field, duel::TColor Color)
+void FillField(window::ImageField& Field, duel::TColor Color)
 {
     for (std::int32_t Y = 0; Y < duel::FieldSize; ++Y) {
         for (std::int32_t X = 0; X < duel::FieldSize; ++X) {
@@ -78,7 +78,7 @@ class ImageFieldTest : public QObject {
 private slots:
     void FirstFieldIsMadeWhenFirstNeeded()
     {
-        ImageField Field;
+        window::ImageField Field;
         QVERIFY(Field.Image().isNull());
         QCOMPARE(Field.ReadPixel(3, 4), duel::clWhite);
         Field.FirstField();
@@ -96,7 +96,7 @@ private slots:
     // std::bad_alloc, and none writes through the null image or reports a change.
     void AFieldWhoseImageCannotBeMadeRefusesEveryPaint()
     {
-        ImageField Field([] { return QImage(); });
+        window::ImageField Field([] { return QImage(); });
         int Changes = 0;
         Field.SetChangeHook([&Changes](const duel::FieldRect&) { ++Changes; });
         const std::vector<std::pair<const char*, std::function<void()>>> Paints = {
@@ -141,7 +141,7 @@ private slots:
         QFETCH(duel::TColor, Color);
         QFETCH(QRgb, Pixel);
 
-        ImageField Field;
+        window::ImageField Field;
         Field.PaintPixel(X, Y, Color);
         QCOMPARE(Field.ReadPixel(X, Y), Color);
         QCOMPARE(Field.Image().pixel(X, Y), Pixel);
@@ -154,7 +154,7 @@ private slots:
 
     void SecondPaintWins()
     {
-        ImageField Field;
+        window::ImageField Field;
         Field.PaintPixel(10, 10, duel::clRed);
         Field.PaintPixel(10, 10, duel::clGreen);
         QCOMPARE(Field.ReadPixel(10, 10), duel::clGreen);
@@ -176,7 +176,7 @@ private slots:
     {
         QFETCH(std::int32_t, X);
         QFETCH(std::int32_t, Y);
-        ImageField Field;
+        window::ImageField Field;
         Field.FirstField();
         const QImage Before = Field.Image().copy();
         Field.PaintPixel(X, Y, duel::clRed);
@@ -186,7 +186,7 @@ private slots:
 
     void NewBlankFieldClearsTrailsAndText()
     {
-        ImageField Field;
+        window::ImageField Field;
         Field.PaintPixel(1, 1, duel::clRed);
         Field.PaintPixel(288, 288, duel::clGreen);
         Field.WriteText(100, 145, "Красный Выиграл!");
@@ -196,10 +196,10 @@ private slots:
 
     void ReportsOnlyTheChangedRectangle()
     {
-        ImageField Field;
+        window::ImageField Field;
         std::vector<QRect> Changes;
         Field.SetChangeHook([&Changes](const duel::FieldRect& Area) {
-            Changes.push_back(ImageField::ToQRect(Area));
+            Changes.push_back(window::ImageField::ToQRect(Area));
         });
         Field.NewBlankField();
         Field.PaintPixel(7, 9, duel::clRed);
@@ -243,7 +243,7 @@ private slots:
         QFETCH(std::int32_t, Y);
         QFETCH(QString, Text);
 
-        ImageField Field;
+        window::ImageField Field;
         FillField(Field, duel::clGreen);
         const std::string Utf8 = Text.toStdString();
         Field.WriteText(X, Y, Utf8);
@@ -289,7 +289,7 @@ private slots:
     // The program writes no other text; one that is not its own leaves the field as it was.
     void WritesNoTextButTheProgramsOwn()
     {
-        ImageField Field;
+        window::ImageField Field;
         FillField(Field, duel::clGreen);
         const QImage Before = Field.Image().copy();
         int Changes = 0;
@@ -335,7 +335,7 @@ private slots:
         QFETCH(QString, Text);
         const std::string Utf8 = Text.toStdString();
 
-        ImageField Field;
+        window::ImageField Field;
         FillField(Field, duel::clGreen);
         const QImage Expected = DrawnByTheFont(Field.Image(), X, Y, Text);
 
@@ -371,16 +371,17 @@ private slots:
 
         const program::PlacedText& Title = program::OwnTexts[0];
         const program::PlacedText& Other = program::OwnTexts[1];
-        ImageField Field;
+        window::ImageField Field;
         Field.WriteText(Title.X, Title.Y, Title.Utf8);
         Field.WriteText(20, 200, Other.Utf8);
         QGuiApplication::setPalette(Before);
 
         const QFontMetrics Metrics(render::TextMaskFont());
         for (const QRect& Box :
-             {QRect(Title.X, Title.Y, Metrics.horizontalAdvance(FromUtf8(Title.Utf8)),
+             {QRect(Title.X, Title.Y, Metrics.horizontalAdvance(window::FromUtf8(Title.Utf8)),
                     Metrics.height()),
-              QRect(20, 200, Metrics.horizontalAdvance(FromUtf8(Other.Utf8)), Metrics.height())}) {
+              QRect(20, 200, Metrics.horizontalAdvance(window::FromUtf8(Other.Utf8)),
+                    Metrics.height())}) {
             int Text = 0;
             for (int Y = Box.top(); Y <= Box.bottom(); ++Y) {
                 for (int X = Box.left(); X <= Box.right(); ++X) {
@@ -398,7 +399,7 @@ private slots:
     // A copy of the image is a snapshot: later paints do not reach it.
     void CopiesOfTheImageStayAsTheyWere()
     {
-        ImageField Field;
+        window::ImageField Field;
         Field.FirstField();
         const QImage Snapshot = Field.Image();
         Field.PaintPixel(5, 5, duel::clRed);

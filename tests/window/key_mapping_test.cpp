@@ -86,11 +86,11 @@ private slots:
 
         const QKeyEvent Event(QEvent::KeyPress, Key, Qt::KeyboardModifiers(Modifiers), ScanCode, 0,
                               0, Text);
-        QCOMPARE(int(VirtualKeyFor(Event)), Expected);
+        QCOMPARE(int(window::VirtualKeyFor(Event)), Expected);
 
         const QKeyEvent Repeat(QEvent::KeyPress, Key, Qt::KeyboardModifiers(Modifiers), ScanCode, 0,
                                0, Text, true);
-        QCOMPARE(int(VirtualKeyFor(Repeat)), Expected);
+        QCOMPARE(int(window::VirtualKeyFor(Repeat)), Expected);
     }
 };
 

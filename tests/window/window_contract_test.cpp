@@ -20,7 +20,7 @@
 
 namespace {
 
-class ImageFieldSubject final : public contract::WindowFieldSubject<ImageField> {
+class ImageFieldSubject final : public contract::WindowFieldSubject<window::ImageField> {
 public:
     ImageFieldSubject() { field_.FirstField(); }
 
@@ -33,7 +33,7 @@ public:
     }
 };
 
-using TimerClockSubject = contract::PlatformClockSubject<TimerClock>;
+using TimerClockSubject = contract::PlatformClockSubject<window::TimerClock>;
 
 // The main window, shown, with keys as the key events the window system sends it.
 class FormSubject final : public contract::FormUnderTest, public QObject {
@@ -111,7 +111,7 @@ private:
         return {VirtualKey, Qt::NoModifier, QString(QChar(VirtualKey)).toLower()};
     }
 
-    TForm1 form_;
+    window::TForm1 form_;
     std::vector<contract::ErrorBoxSeen> boxes_;
     std::vector<duel::FieldRect> repainted_;
 };
