@@ -1,7 +1,6 @@
 // The page's field, clock and window against the contracts every field, clock and main window
 // meets.
 #include "duel/key_codes.h"
-#include "program/text_mask.h"
 #include "recorded_page.h"
 #include "subjects.h"
 #include "web/browser_clock.h"
@@ -15,16 +14,7 @@
 
 namespace {
 
-class CanvasFieldSubject final : public contract::WindowFieldSubject<web::CanvasField> {
-public:
-    contract::TextBoxSize BoxOf(std::string_view Utf8) override
-    {
-        // The field writes the program's own texts alone.
-        const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8);
-        return Mask != nullptr ? contract::TextBoxSize{Mask->Width, Mask->Height}
-                               : contract::TextBoxSize{0, 0};
-    }
-};
+using CanvasFieldSubject = contract::WindowFieldSubject<web::CanvasField>;
 
 using BrowserClockSubject = contract::PlatformClockSubject<web::BrowserClock>;
 

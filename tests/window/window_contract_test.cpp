@@ -1,7 +1,6 @@
 // The window's field, clock and main window against the contracts every field, clock and main
 // window meets.
 #include "duel/key_codes.h"
-#include "program/text_mask.h"
 #include "subjects.h"
 #include "window/image_field.h"
 #include "window/timer_clock.h"
@@ -23,14 +22,6 @@ namespace {
 class ImageFieldSubject final : public contract::WindowFieldSubject<window::ImageField> {
 public:
     ImageFieldSubject() { field_.FirstField(); }
-
-    contract::TextBoxSize BoxOf(std::string_view Utf8) override
-    {
-        // The field writes the program's own texts alone.
-        const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8);
-        return Mask != nullptr ? contract::TextBoxSize{Mask->Width, Mask->Height}
-                               : contract::TextBoxSize{0, 0};
-    }
 };
 
 using TimerClockSubject = contract::PlatformClockSubject<window::TimerClock>;
