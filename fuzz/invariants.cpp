@@ -20,14 +20,14 @@ bool KnownHeading(duel::THeading Heading)
 }
 
 // The texts come in pairs, one pair per end of a game: a result line, then the prompt.
-void CheckTexts(const std::vector<duel::TextRun>& Texts)
+void CheckTexts(const std::vector<headless::TextRun>& Texts)
 {
     // A game ends at most four times in its last tick, and no tick comes after that.
     Require(Texts.size() <= 8, "more texts than four ends of one tick can write");
     Require(Texts.size() % 2 == 0, "a result without its prompt");
     for (std::size_t Index = 0; Index < Texts.size(); Index += 2) {
-        const duel::TextRun& Result = Texts[Index];
-        const duel::TextRun& Prompt = Texts[Index + 1];
+        const headless::TextRun& Result = Texts[Index];
+        const headless::TextRun& Prompt = Texts[Index + 1];
         Require(Result.X == duel::ResultTextX && Result.Y == duel::ResultTextY,
                 "a result text away from its place");
         Require(Result.Text == duel::GreenWinsText || Result.Text == duel::RedWinsText,
@@ -46,15 +46,15 @@ void Broken(const char* What)
     std::abort();
 }
 
-void CheckState(const duel::Duel& Game, const RecordingField& Field, const duel::ManualClock& Clock,
-                const ScriptFacts& Facts)
+void CheckState(const duel::Duel& Game, const RecordingField& Field,
+                const headless::ManualClock& Clock, const ScriptFacts& Facts)
 {
     const std::uint32_t Interval = Clock.Interval();
     Require(Interval >= duel::FastestInterval && Interval <= duel::SlowestInterval &&
                 (Interval & (Interval - 1)) == 0,
             "the interval is not a power of two from the fastest to the slowest");
 
-    const std::vector<duel::TextRun>& Texts = Field.Memory().Texts();
+    const std::vector<headless::TextRun>& Texts = Field.Memory().Texts();
     CheckTexts(Texts);
 
     if (Facts.Started) {
@@ -76,7 +76,7 @@ void CheckState(const duel::Duel& Game, const RecordingField& Field, const duel:
 
 void CheckStepPixels(const RecordingField& Field)
 {
-    const duel::MemoryField& Memory = Field.Memory();
+    const headless::MemoryField& Memory = Field.Memory();
     const std::size_t Paints = std::min(Field.Paints(), RecordingField::KeptPaints);
     for (std::size_t Index = 0; Index < Paints; ++Index) {
         const RecordingField::Point& At = Field.Painted(Index);

@@ -30,8 +30,8 @@ struct ScriptFacts {
 };
 
 // The rules that hold after every step: the interval, the texts, the headings and the clock.
-void CheckState(const duel::Duel& Game, const RecordingField& Field, const duel::ManualClock& Clock,
-                const ScriptFacts& Facts);
+void CheckState(const duel::Duel& Game, const RecordingField& Field,
+                const headless::ManualClock& Clock, const ScriptFacts& Facts);
 // Every pixel the last step painted is white, red or green, and every text box it wrote is
 // white (the memory field draws no glyphs). Run after every step, this keeps the whole field
 // white, red or green: the duel changes pixels only by painting, writing text and blanking

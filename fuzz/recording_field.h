@@ -26,7 +26,7 @@ public:
     static constexpr std::size_t KeptPaints = 4;
     static constexpr std::size_t KeptTexts = 8;
 
-    const duel::MemoryField& Memory() const { return memory_; }
+    const headless::MemoryField& Memory() const { return memory_; }
 
     // Forgets what earlier steps did.
     void BeginStep()
@@ -69,14 +69,15 @@ public:
     {
         memory_.WriteText(X, Y, Utf8);
         if (texts_ < KeptTexts) {
-            boxes_[texts_] = Box{X, Y, duel::MemoryField::GlyphWidth * duel::CodePointCount(Utf8),
-                                 duel::MemoryField::LineHeight};
+            boxes_[texts_] =
+                Box{X, Y, headless::MemoryField::GlyphWidth * headless::CodePointCount(Utf8),
+                    headless::MemoryField::LineHeight};
         }
         ++texts_;
     }
 
 private:
-    duel::MemoryField memory_;
+    headless::MemoryField memory_;
     std::size_t blanks_ = 0;
     std::size_t paints_ = 0;
     mutable std::size_t reads_ = 0;

@@ -27,7 +27,7 @@ struct Snapshot {
     {
         return Game.RedRider == Red && Game.GreenRider == Green;
     }
-    bool ClockSame(const duel::ManualClock& Clock) const
+    bool ClockSame(const headless::ManualClock& Clock) const
     {
         return Clock.Enabled() == Enabled && Clock.Interval() == Interval &&
                Clock.Starts() == Starts;
@@ -39,7 +39,7 @@ struct Snapshot {
 void ScriptPlayer::Reset()
 {
     field_.NewBlankField();
-    clock_ = duel::ManualClock{};
+    clock_ = headless::ManualClock{};
     game_.RedRider = duel::TRider{};
     game_.GreenRider = duel::TRider{};
     facts_ = ScriptFacts{};
@@ -61,8 +61,8 @@ void ScriptPlayer::Play(FuzzedDataProvider& Input)
             RunTicks(Input.ConsumeIntegralInRange<std::uint16_t>(1, MaxTicksInARow));
             break;
         case Step::PlaceRider: Place(Input); break;
-        case Step::FailNextStart:
-            clock_.FailNextStart();
+        case Step::RefuseNextTimer:
+            clock_.RefuseNextTimer();
             failPending_ = true;
             break;
         }

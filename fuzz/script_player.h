@@ -18,15 +18,15 @@ namespace fuzz {
 //   Ticks         2 bytes: 1 + (value modulo 512) ticks, run while the clock is on
 //   PlaceRider    1 byte (bit 0: 0 red, 1 green), then X, Y, AheadX, AheadY, Heading as
 //                 4 bytes each, the value stored plus 2^31
-//   FailNextStart -
+//   RefuseNextTimer -
 enum class Step : std::uint8_t {
     Space,
     GameKey,
     AnyKey,
     Ticks,
     PlaceRider,
-    FailNextStart,
-    kMaxValue = FailNextStart,
+    RefuseNextTimer,
+    kMaxValue = RefuseNextTimer,
 };
 
 inline constexpr std::uint16_t MaxTicksInARow = 512;
@@ -49,10 +49,10 @@ private:
     bool StartsClock(std::uint16_t Key) const;
 
     RecordingField field_;
-    duel::ManualClock clock_;
+    headless::ManualClock clock_;
     duel::Duel game_;
     ScriptFacts facts_;
-    // FailNextStart was called and no start has used it up yet.
+    // RefuseNextTimer was called and no start has used it up yet.
     bool failPending_ = false;
 };
 

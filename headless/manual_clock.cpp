@@ -1,14 +1,14 @@
 #include "headless/manual_clock.h"
 
-namespace duel {
+namespace headless {
 
 void ManualClock::Start()
 {
-    if (failNextStart_) {
-        failNextStart_ = false;
+    if (refuseNextTimer_) {
+        refuseNextTimer_ = false;
         // No timer runs after a refusal: the clock is off until it is switched on again.
         enabled_ = false;
-        throw ClockError("no timer available");
+        throw duel::ClockError("no timer available");
     }
     ++starts_;
 }
@@ -35,4 +35,4 @@ void ManualClock::SetInterval(std::uint32_t Milliseconds)
     interval_ = Milliseconds;
 }
 
-} // namespace duel
+} // namespace headless

@@ -6,12 +6,12 @@
 #include <cstddef>
 #include <utility>
 
-namespace duel {
+namespace headless {
 namespace {
 
 constexpr std::size_t Index(std::int32_t X, std::int32_t Y)
 {
-    return static_cast<std::size_t>(Y) * FieldSize + static_cast<std::size_t>(X);
+    return static_cast<std::size_t>(Y) * duel::FieldSize + static_cast<std::size_t>(X);
 }
 
 // A game writes at most eight texts (four ends of two lines each) on one field.
@@ -31,7 +31,8 @@ std::int32_t CodePointCount(std::string_view Utf8)
 }
 
 MemoryField::MemoryField()
-    : pixels_(Index(0, FieldSize), clWhite), dirtyRows_(static_cast<std::size_t>(FieldSize))
+    : pixels_(Index(0, duel::FieldSize), duel::clWhite),
+      dirtyRows_(static_cast<std::size_t>(duel::FieldSize))
 {
     texts_.reserve(ExpectedTexts);
     spare_.reserve(ExpectedTexts);
@@ -39,10 +40,10 @@ MemoryField::MemoryField()
 
 void MemoryField::NewBlankField()
 {
-    for (std::int32_t Row = 0; Row < FieldSize; ++Row) {
+    for (std::int32_t Row = 0; Row < duel::FieldSize; ++Row) {
         if (dirtyRows_[static_cast<std::size_t>(Row)]) {
             const auto First = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, Row));
-            std::fill(First, First + FieldSize, clWhite);
+            std::fill(First, First + duel::FieldSize, duel::clWhite);
             dirtyRows_[static_cast<std::size_t>(Row)] = 0;
         }
     }
@@ -54,26 +55,26 @@ void MemoryField::NewBlankField()
     texts_.clear();
 }
 
-void MemoryField::PaintPixel(std::int32_t X, std::int32_t Y, TColor Color)
+void MemoryField::PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color)
 {
-    if (OnField(X, Y)) {
+    if (duel::OnField(X, Y)) {
         pixels_[Index(X, Y)] = Color;
         dirtyRows_[static_cast<std::size_t>(Y)] = 1;
     }
 }
 
-TColor MemoryField::ReadPixel(std::int32_t X, std::int32_t Y) const
+duel::TColor MemoryField::ReadPixel(std::int32_t X, std::int32_t Y) const
 {
-    return OnField(X, Y) ? pixels_[Index(X, Y)] : CLR_INVALID;
+    return duel::OnField(X, Y) ? pixels_[Index(X, Y)] : duel::CLR_INVALID;
 }
 
 void MemoryField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
 {
-    const FieldRect Box =
-        ClipToField(X, Y, std::int64_t{GlyphWidth} * CodePointCount(Utf8), LineHeight);
+    const duel::FieldRect Box =
+        duel::ClipToField(X, Y, std::int64_t{GlyphWidth} * CodePointCount(Utf8), LineHeight);
     for (std::int32_t Row = Box.Y; Row < Box.Y + Box.Height; ++Row) {
         const auto First = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(Box.X, Row));
-        std::fill(First, First + Box.Width, clWhite);
+        std::fill(First, First + Box.Width, duel::clWhite);
         dirtyRows_[static_cast<std::size_t>(Row)] = 1;
     }
 
@@ -83,10 +84,10 @@ void MemoryField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf
         spare_.pop_back();
     } else {
         // Room for the longest of the game's own texts, so any buffer serves any of them later.
-        Text.reserve(TextBufferBytes);
+        Text.reserve(duel::TextBufferBytes);
     }
     Text.assign(Utf8);
     texts_.push_back(TextRun{X, Y, std::move(Text)});
 }
 
-} // namespace duel
+} // namespace headless

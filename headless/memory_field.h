@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace duel {
+namespace headless {
 
 struct TextRun {
     std::int32_t X, Y;
@@ -23,7 +23,7 @@ struct TextRun {
 
 // The headless field: a 290 by 290 raster in memory. It draws no glyphs; a text is its white
 // box (6 pixels a code point, 13 high) plus an entry in Texts().
-class MemoryField final : public FieldCanvas {
+class MemoryField final : public duel::FieldCanvas {
 public:
     static constexpr std::int32_t GlyphWidth = 6;
     static constexpr std::int32_t LineHeight = 13;
@@ -31,15 +31,15 @@ public:
     MemoryField();
 
     void NewBlankField() override;
-    void PaintPixel(std::int32_t X, std::int32_t Y, TColor Color) override;
-    TColor ReadPixel(std::int32_t X, std::int32_t Y) const override;
+    void PaintPixel(std::int32_t X, std::int32_t Y, duel::TColor Color) override;
+    duel::TColor ReadPixel(std::int32_t X, std::int32_t Y) const override;
     void WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8) override;
 
     // The texts written since the last NewBlankField, oldest first.
     const std::vector<TextRun>& Texts() const { return texts_; }
 
 private:
-    std::vector<TColor> pixels_;
+    std::vector<duel::TColor> pixels_;
     // Rows painted since the last blank field: blanking rewrites only those, so a new game
     // costs two rows rather than the whole raster.
     std::vector<std::uint8_t> dirtyRows_;
@@ -51,4 +51,4 @@ private:
 // Number of Unicode code points in UTF-8 text (continuation bytes are not counted).
 std::int32_t CodePointCount(std::string_view Utf8);
 
-} // namespace duel
+} // namespace headless

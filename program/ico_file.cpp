@@ -1,7 +1,5 @@
 #include "program/ico_file.h"
 
-#include "program/main_icon.h"
-
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -60,23 +58,6 @@ private:
 };
 
 } // namespace
-
-std::vector<std::uint32_t> MainIconArgb()
-{
-    constexpr IconRaster Raster = MainIconRaster();
-    std::vector<std::uint32_t> Argb;
-    Argb.reserve(static_cast<std::size_t>(MainIconSize * MainIconSize));
-    for (const auto& Row : Raster) {
-        for (const IconPixel Pixel : Row) {
-            switch (Pixel) {
-            case IconPixel::Red: Argb.push_back(Opaque | IconRedRgb); break;
-            case IconPixel::Green: Argb.push_back(Opaque | IconGreenRgb); break;
-            case IconPixel::Transparent: Argb.push_back(0); break;
-            }
-        }
-    }
-    return Argb;
-}
 
 std::vector<std::uint8_t> EncodeIco16(std::int32_t Width, std::int32_t Height,
                                       std::span<const std::uint32_t> Argb)

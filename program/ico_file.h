@@ -6,10 +6,6 @@
 
 namespace program {
 
-// The program's icon as 32 by 32 pixels 0xAARRGGBB, row by row: the lines opaque, the rest
-// fully transparent.
-std::vector<std::uint32_t> MainIconArgb();
-
 // A Windows .ico file holding one image: 16 colours (4 bits a pixel, the classic 16-colour
 // palette) with a 1-bit transparency mask. Argb holds Width times Height pixels 0xAARRGGBB,
 // row by row. A pixel with alpha 0 is transparent; every other pixel must be opaque and exactly

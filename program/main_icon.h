@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -64,6 +65,25 @@ constexpr IconRaster MainIconRaster()
     DrawIconLine(Raster, RedIconCorners, IconPixel::Red);
     DrawIconLine(Raster, GreenIconCorners, IconPixel::Green);
     return Raster;
+}
+
+// The icon as 0xAARRGGBB pixels, row by row: the lines opaque, the rest fully transparent.
+using IconArgb = std::array<std::uint32_t, std::size_t{MainIconSize} * MainIconSize>;
+
+constexpr IconArgb MainIconArgb()
+{
+    constexpr std::uint32_t Opaque = 0xFF000000U;
+    const IconRaster Raster = MainIconRaster();
+    IconArgb Argb{};
+    std::size_t At = 0;
+    for (const auto& Row : Raster) {
+        for (const IconPixel Pixel : Row) {
+            Argb[At++] = Pixel == IconPixel::Red     ? Opaque | IconRedRgb
+                         : Pixel == IconPixel::Green ? Opaque | IconGreenRgb
+                                                     : 0;
+        }
+    }
+    return Argb;
 }
 
 } // namespace program

@@ -6,12 +6,13 @@
 #  2. weston's X11 backend inside Xvfb, with a Russian keymap: keys typed into weston reach
 #     the program as Wayland key events. Space starts a game, keypad minus slows it, D (В on
 #     the Russian layout) turns green right; the compositor's screen is read back to see it.
-#   scripts/check-wayland.sh PATH/TO/zorveni
+#   scripts/check-wayland.sh PATH/TO/zorveni APP_ID
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$(realpath "${1:?usage: check-wayland.sh PATH/TO/zorveni}")
+usage="usage: check-wayland.sh PATH/TO/zorveni APP_ID"
+program=$(realpath "${1:?$usage}")
+app_id=${2:?$usage}
 caption=$(cd "$here/.." && PYTHONDONTWRITEBYTECODE=1 python3 -c "from tests.e2e.facts import fact; print(fact('Caption'))")
-app_id="io.github.zorveni.Zorveni"
 
 for tool in weston Xvfb xdotool import python3; do
     command -v "$tool" >/dev/null || { echo "missing $tool (see scripts/apt-test.txt)" >&2; exit 1; }

@@ -1,8 +1,9 @@
 // Build step: writes the program's icon as the desktop's PNGs into one directory, all from
-// MakeMainIcon(), so they never drift from the window icon.
+// render::MakeMainIcon(), so they never drift from the window icon.
 //   zorveni_icon_png_tool OUTPUT_DIR
 
-#include "window/main_icon.h"
+#include "program/main_icon.h"
+#include "render/icon_image.h"
 
 #include <QDir>
 #include <QString>
@@ -33,13 +34,13 @@ int main(int Argc, char** Argv)
         std::fprintf(stderr, "zorveni_icon_png_tool: cannot create %s\n", Argv[1]);
         return 1;
     }
-    const QImage Icon = MakeMainIcon();
+    const QImage Icon = render::MakeMainIcon();
     bool Ok = WritePng(Icon, Dir.filePath(QStringLiteral("zorveni.png")));
     // The desktop's larger sizes, each a whole multiple of 32 so the lines stay hard-edged.
     constexpr std::array Factors{2, 4, 8};
     for (const int Factor : Factors) {
-        const QString Name = QStringLiteral("zorveni-%1.png").arg(MainIconSize * Factor);
-        Ok = WritePng(ScaleByWholeFactor(Icon, Factor), Dir.filePath(Name)) && Ok;
+        const QString Name = QStringLiteral("zorveni-%1.png").arg(program::MainIconSize * Factor);
+        Ok = WritePng(render::ScaleByWholeFactor(Icon, Factor), Dir.filePath(Name)) && Ok;
     }
     return Ok ? 0 : 1;
 }

@@ -3,7 +3,7 @@
 //   zorveni_text_mask_tool OUTPUT.cpp
 
 #include "program/own_texts.h"
-#include "window/text_mask.h"
+#include "render/font_mask.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -41,7 +41,7 @@ std::string Source(const QFont& Font)
     std::string Table;
     for (std::size_t K = 0; K < program::OwnTexts.size(); ++K) {
         const std::string_view Text = program::OwnTexts[K].Utf8;
-        const TextMask Mask = RenderTextMask(
+        const render::TextMask Mask = render::RenderTextMask(
             Font, QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())));
         const std::string Name = "Bits" + std::to_string(K);
         Out += "// " + std::string(Text) + ": " + std::to_string(Mask.Width) + " by " +
@@ -73,7 +73,7 @@ int main(int Argc, char** Argv)
     const QString Path = QString::fromLocal8Bit(Argv[1]);
     QGuiApplication Application(Argc, Argv);
 
-    const QFont Font = TextMaskFont();
+    const QFont Font = render::TextMaskFont();
     const QString Family = QFontInfo(Font).family();
     if (Family != Font.family()) {
         std::fprintf(stderr,

@@ -1,7 +1,5 @@
 #include "web/canvas_field.h"
 
-#include "web/browser_text.h"
-
 #include <algorithm>
 #include <cstddef>
 
@@ -15,12 +13,6 @@ constexpr std::size_t Index(std::int32_t X, std::int32_t Y)
 
 // The system's window-text colour of the default scheme.
 constexpr duel::TColor clWindowText = 0x00000000;
-
-// Texts the build did not render get the line height of those it did.
-std::int32_t LineHeight()
-{
-    return program::PrerenderedTexts().front().Mask.Height;
-}
 
 } // namespace
 
@@ -45,22 +37,11 @@ duel::TColor CanvasField::ReadPixel(std::int32_t X, std::int32_t Y) const
     return duel::OnField(X, Y) ? pixels_[Index(X, Y)] & 0x00FFFFFFU : duel::CLR_INVALID;
 }
 
-CanvasField::Box CanvasField::BoxOf(std::string_view Utf8)
-{
-    if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
-        return {Mask->Width, Mask->Height};
-    }
-    return {BrowserTextWidth(Utf8), LineHeight()};
-}
-
 void CanvasField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
 {
     if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
         PaintMask(X, Y, *Mask);
-        return;
     }
-    const Box Size = BoxOf(Utf8);
-    PaintMask(X, Y, RenderBrowserText(Utf8, Size.Width, Size.Height, browserTextBits_));
 }
 
 void CanvasField::PaintMask(std::int32_t X, std::int32_t Y, const program::TextMaskView& Mask)

@@ -4,11 +4,11 @@
 # Content-Security-Policy that lets in exactly these two scripts and this style, by their
 # SHA-256, and the module's wasm, and nothing else: no other script, no request anywhere.
 #   cmake -DTEMPLATE=... -DPAGE_STYLE=... -DPAGE_SCRIPT=... -DMODULE_SCRIPT=... [-DMODULE_WASM=...]
-#         -DCAPTION_HEADER=... -DICON=... -DOUTPUT=... -P make_page.cmake
+#         -DCAPTION_HEADER=... -DICON_URL=... -DOUTPUT=... -P make_page.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-# Hex digits to base64, three bytes at a time.
+# Hex digits to base64, three bytes at a time: the policy's hashes.
 function(hex_to_base64 Hex OutVar)
     set(Alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
     string(LENGTH "${Hex}" HexLength)
@@ -110,10 +110,8 @@ if(CAPTION_HEADER)
     set(Caption "${CMAKE_MATCH_1}")
 endif()
 
-if(ICON)
-    file(READ "${ICON}" IconHex HEX)
-    hex_to_base64("${IconHex}" IconBase64)
-    set(IconHref "data:image/x-icon;base64,${IconBase64}")
+if(ICON_URL)
+    file(READ "${ICON_URL}" IconHref)
 else()
     set(IconHref "data:,")
 endif()

@@ -13,7 +13,8 @@ class TForm1;
 void AttachPage(TForm1& Form);
 // Puts a rectangle of the field's pixels on the canvas, and only that.
 void PutFieldRect(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height);
-// The platform's error box: in the page, Message under the title Caption, with OK.
+// The platform's error box: a box of the page's own over the field (a browser's alert has no
+// title of ours), Caption in its title bar, Message under it, and OK alone.
 void ShowErrorBox(std::string_view Caption, std::string_view Message);
 // Whether a game runs, for the page to keep the screen awake while one does.
 void ShowGameRuns(bool Runs);

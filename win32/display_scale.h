@@ -2,6 +2,8 @@
 
 #include "program/whole_scale.h"
 
+namespace win32 {
+
 // The screen's pixels an inch at which Windows draws at 100 %, and the stored settings hold.
 inline constexpr int BaseDpi = 96;
 
@@ -11,3 +13,5 @@ constexpr int WholeScaleFactor(int Dpi)
 {
     return program::WholeScaleFactor(static_cast<double>(Dpi) / BaseDpi);
 }
+
+} // namespace win32

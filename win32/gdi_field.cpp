@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace win32 {
+
 namespace {
 
 HBITMAP CreateFieldBitmap(HDC Dc)
@@ -147,3 +149,5 @@ void GdiField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
     BitBlt(dc_, Box.X, Box.Y, Box.Width, Box.Height, textsDc_, FromX, FromY, SRCCOPY);
     Changed(Box);
 }
+
+} // namespace win32

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace win32 {
+
 // The field on a real raster: a 290 by 290 bitmap in a memory device context, painted and
 // read with the pixel calls of Windows. Windows already answers CLR_INVALID for a read outside
 // the bitmap and ignores a paint there. The texts are the masks the build rendered, the same
@@ -43,3 +45,5 @@ private:
     // Where each of the program's texts starts in that bitmap, in the order of the build's table.
     std::vector<std::int32_t> textTops_;
 };
+
+} // namespace win32

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace win32 {
+
 // The virtual-key code the duel gets for a key-down message (WM_KEYDOWN or WM_SYSKEYDOWN).
 // W, A, S and D go by their physical keys, told by the scan code in the message, so that any
 // layout steers the same (Russian: Ц, Ф, Ы, В); a W, A, S or D printed elsewhere (AZERTY's A on
@@ -45,3 +47,5 @@ constexpr std::uint16_t VirtualKeyOf(WPARAM WParam, LPARAM LParam)
     }
     return Key;
 }
+
+} // namespace win32

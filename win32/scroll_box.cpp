@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+namespace win32 {
+
 namespace {
 
 // A click on a bar's arrow moves the view by a twentieth of the sheet.
@@ -92,3 +94,5 @@ bool ScrollBox::MoveTo(HWND Window, int Bar, int Position)
     Offset(Bar) = Now;
     return Moved;
 }
+
+} // namespace win32

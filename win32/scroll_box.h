@@ -2,6 +2,8 @@
 
 #include "win32/windows_api.h"
 
+namespace win32 {
+
 // The client area as a view onto a square sheet (the field and its margin): a scroll bar in
 // each direction in which the client area is smaller than the sheet, moved with the mouse (the
 // bars and the wheel) and never with keys, which belong to the game.
@@ -28,3 +30,5 @@ private:
     int y_ = 0;
     int line_ = 1;
 };
+
+} // namespace win32

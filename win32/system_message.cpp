@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace win32 {
+
 std::string SystemMessage(std::uint32_t ErrorCode)
 {
     wchar_t* Buffer = nullptr;
@@ -27,3 +29,5 @@ void ThrowSystemError(const char* What)
 {
     throw std::runtime_error(std::string(What) + ": " + SystemMessage(GetLastError()));
 }
+
+} // namespace win32

@@ -2,6 +2,8 @@
 
 #include "win32/windows_api.h"
 
+namespace win32 {
+
 std::wstring ToWide(std::string_view Utf8)
 {
     if (Utf8.empty()) {
@@ -27,3 +29,5 @@ std::string ToUtf8(std::wstring_view Wide)
     WideCharToMultiByte(CP_UTF8, 0, Wide.data(), Size, Out.data(), Bytes, nullptr, nullptr);
     return Out;
 }
+
+} // namespace win32

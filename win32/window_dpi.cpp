@@ -1,5 +1,7 @@
 #include "win32/window_dpi.h"
 
+namespace win32 {
+
 namespace {
 
 // A function of user32 by name, or null where this Windows has none.
@@ -47,3 +49,5 @@ RECT OuterRect(const RECT& Client, DWORD Style, int Dpi)
     }
     return Outer;
 }
+
+} // namespace win32

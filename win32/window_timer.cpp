@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace win32 {
+
 namespace {
 
 constexpr wchar_t ClassName[] = L"ZorveniTimer";
@@ -81,3 +83,5 @@ void WindowTimer::StopTimer()
         armed_ = false;
     }
 }
+
+} // namespace win32

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace win32 {
+
 // The duel's clock on the window timer of Windows (SetTimer, KillTimer), whose messages go to a
 // hidden message-only window of the clock's own. The timer is asked for the Interval as it
 // stands: Windows' own shortest period applies, no floor of ours. A timer Windows refuses
@@ -33,3 +35,5 @@ private:
     TickHandler onTimer_;
     bool armed_ = false;
 };
+
+} // namespace win32

@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace window {
+
 FieldView::FieldView(QWidget* Parent) : QWidget(Parent)
 {
     setFixedSize(duel::FieldSize, duel::FieldSize);
@@ -38,3 +40,5 @@ void FieldView::paintEvent(QPaintEvent* Event)
     const QRect Area = Event->rect();
     Painter.drawImage(Area, Image, Area);
 }
+
+} // namespace window

@@ -5,6 +5,8 @@
 #include <QRegion>
 #include <QWidget>
 
+namespace window {
+
 // Image1: shows the field at its natural size and repaints only what each change touched.
 // Changes on their own are painted later from the event loop; the changes of a batch (a tick's
 // few pixels) are painted together, at once, when the batch ends.
@@ -40,3 +42,5 @@ private:
     QRegion batch_;
     bool batching_ = false;
 };
+
+} // namespace window

@@ -1,13 +1,12 @@
 #include "window/image_field.h"
 
-#include "duel/texts.h"
 #include "program/text_colour.h"
-#include "program/text_mask.h"
 
 #include <QGuiApplication>
 #include <QPalette>
-#include <QStringDecoder>
 #include <new>
+
+namespace window {
 
 namespace {
 
@@ -15,11 +14,6 @@ namespace {
 constexpr qsizetype RowBytes = qsizetype{duel::FieldSize} * qsizetype{sizeof(QRgb)};
 
 } // namespace
-
-QFont ImageField::TextFont()
-{
-    return TextMaskFont();
-}
 
 void ImageField::FirstField()
 {
@@ -77,27 +71,7 @@ void ImageField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8
 {
     if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
         PaintMask(X, Y, *Mask);
-    } else {
-        WriteTextWithFont(X, Y, Utf8);
     }
-}
-
-void ImageField::WriteTextWithFont(std::int32_t X, std::int32_t Y, std::string_view Utf8)
-{
-    if (!font_) {
-        font_ = TextFont();
-        text_.reserve(static_cast<qsizetype>(duel::TextBufferBytes));
-    }
-    // Each text is decoded on its own: a cut sequence at its end becomes a replacement
-    // character of its own and nothing of it reaches the next text.
-    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QByteArrayView Bytes(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
-    text_.resize(Decoder.requiredSpace(Bytes.size()));
-    const QChar* End = Decoder.appendToBuffer(text_.data(), Bytes);
-    text_.truncate(End - text_.constData());
-
-    const TextMask Mask = RenderTextMask(*font_, text_);
-    PaintMask(X, Y, Mask.View());
 }
 
 void ImageField::PaintMask(std::int32_t X, std::int32_t Y, const program::TextMaskView& Mask)
@@ -115,3 +89,5 @@ void ImageField::PaintMask(std::int32_t X, std::int32_t Y, const program::TextMa
         Changed(Box);
     }
 }
+
+} // namespace window

@@ -1,20 +1,19 @@
 #pragma once
 
+#include "program/text_mask.h"
 #include "program/window_field.h"
-#include "window/text_mask.h"
 
-#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QRgb>
-#include <QString>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
+namespace window {
+
 // The field on a real raster: a 290 by 290 QImage the window shows as it is. Pixel work needs
-// no QApplication; the program's own texts come rendered with the build and need none either,
-// any other text needs a QGuiApplication for its font.
+// no QApplication; the texts come rendered with the build and need none either (the program
+// writes no other text, and one that is not the program's own is not written).
 class ImageField final : public program::WindowField {
 public:
     static constexpr QRect ToQRect(const duel::FieldRect& Area)
@@ -41,11 +40,6 @@ public:
     // Null until the first field exists.
     const QImage& Image() const { return image_; }
 
-    // The font of texts that were not rendered with the build.
-    static QFont TextFont();
-    // Writes any text through the font, as texts that were not rendered with the build are.
-    void WriteTextWithFont(std::int32_t X, std::int32_t Y, std::string_view Utf8);
-
     static constexpr QRgb ToQRgb(duel::TColor Color)
     {
         return 0xFF000000U | ((Color & 0xFFU) << 16) | (Color & 0xFF00U) | ((Color >> 16) & 0xFFU);
@@ -62,8 +56,6 @@ private:
     // The image's rows as last written: reads go straight to them. Every write goes through
     // QImage (which detaches from any copy someone holds) and then refreshes this.
     const uchar* rows_ = nullptr;
-
-    // Made on the first text that needs them and reused.
-    std::optional<QFont> font_;
-    QString text_;
 };
+
+} // namespace window

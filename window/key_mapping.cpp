@@ -2,6 +2,8 @@
 
 #include "duel/key_codes.h"
 
+namespace window {
+
 namespace {
 
 struct ScanCodeKey {
@@ -34,24 +36,17 @@ bool IsSteeredByPosition(std::uint16_t VirtualKey)
     return false;
 }
 
+// The keypad's plus and minus change the speed; the main keyboard's do nothing.
 std::uint16_t KeypadKey(int Key)
 {
     switch (Key) {
     case Qt::Key_Plus: return duel::VK_ADD;
     case Qt::Key_Minus: return duel::VK_SUBTRACT;
-    case Qt::Key_Asterisk: return duel::VK_MULTIPLY;
-    case Qt::Key_Slash: return duel::VK_DIVIDE;
-    case Qt::Key_Period:
-    case Qt::Key_Comma: return duel::VK_DECIMAL;
-    case Qt::Key_Enter: return duel::VK_RETURN;
-    default: break;
+    default: return 0;
     }
-    if (Key >= Qt::Key_0 && Key <= Qt::Key_9) {
-        return static_cast<std::uint16_t>(duel::VK_NUMPAD0 + (Key - Qt::Key_0));
-    }
-    return 0;
 }
 
+// Only the keys the game answers have a code: every other key does nothing either way.
 std::uint16_t ByKey(int Key)
 {
     switch (Key) {
@@ -60,47 +55,25 @@ std::uint16_t ByKey(int Key)
     case Qt::Key_Up: return duel::VK_UP;
     case Qt::Key_Right: return duel::VK_RIGHT;
     case Qt::Key_Down: return duel::VK_DOWN;
+    // Qt gives Latin letters in upper case.
+    case Qt::Key_W: return duel::VK_W;
+    case Qt::Key_A: return duel::VK_A;
+    case Qt::Key_S: return duel::VK_S;
+    case Qt::Key_D: return duel::VK_D;
     // The same physical keys under a Russian layout.
     case 0x426: return duel::VK_W; // Ц
     case 0x424: return duel::VK_A; // Ф
     case 0x42B: return duel::VK_S; // Ы
     case 0x412: return duel::VK_D; // В
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: return duel::VK_OEM_PLUS;
-    case Qt::Key_Minus:
-    case Qt::Key_Underscore: return duel::VK_OEM_MINUS;
-    case Qt::Key_Backspace: return duel::VK_BACK;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return duel::VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return duel::VK_RETURN;
-    case Qt::Key_Shift: return duel::VK_SHIFT;
-    case Qt::Key_Control: return duel::VK_CONTROL;
-    case Qt::Key_Alt: return duel::VK_MENU;
-    case Qt::Key_Escape: return duel::VK_ESCAPE;
-    case Qt::Key_PageUp: return duel::VK_PRIOR;
-    case Qt::Key_PageDown: return duel::VK_NEXT;
-    case Qt::Key_End: return duel::VK_END;
-    case Qt::Key_Home: return duel::VK_HOME;
-    case Qt::Key_Insert: return duel::VK_INSERT;
-    case Qt::Key_Delete: return duel::VK_DELETE;
-    default: break;
+    default: return 0;
     }
-    // Latin letters and digits are their own codes (Qt gives letters in upper case).
-    if ((Key >= Qt::Key_A && Key <= Qt::Key_Z) || (Key >= Qt::Key_0 && Key <= Qt::Key_9)) {
-        return static_cast<std::uint16_t>(Key);
-    }
-    if (Key >= Qt::Key_F1 && Key <= Qt::Key_F24) {
-        return static_cast<std::uint16_t>(duel::VK_F1 + (Key - Qt::Key_F1));
-    }
-    return 0;
 }
 
 } // namespace
 
 std::uint16_t VirtualKeyFor(int Key, Qt::KeyboardModifiers Modifiers, quint32 NativeScanCode)
 {
-    // Keypad keys without a keypad meaning of their own (arrows with Num Lock off) go on below.
+    // Other keypad keys (arrows with Num Lock off) go on below.
     if (Modifiers.testFlag(Qt::KeypadModifier)) {
         if (const std::uint16_t Keypad = KeypadKey(Key); Keypad != 0) {
             return Keypad;
@@ -122,3 +95,5 @@ std::uint16_t VirtualKeyFor(const QKeyEvent& Event)
 {
     return VirtualKeyFor(Event.key(), Event.modifiers(), Event.nativeScanCode());
 }
+
+} // namespace window

@@ -1,7 +1,8 @@
 #include "window/program_start.h"
 
+#include "program/app_id.h"
 #include "program/form_settings.h"
-#include "window/main_icon.h"
+#include "render/icon_image.h"
 #include "window/scale_settings.h"
 #include "window/start_up_errors.h"
 #include "window/unit1.h"
@@ -13,6 +14,8 @@
 #include <QPixmap>
 #include <new>
 #include <optional>
+
+namespace window {
 
 int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& BeforeShow)
 {
@@ -37,12 +40,12 @@ int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& Before
 
     QGuiApplication::setApplicationDisplayName(FromUtf8(program::Caption));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORVENI_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorveni.Zorveni"));
+    QGuiApplication::setDesktopFileName(FromUtf8(program::AppId));
     QIcon Icon;
-    const QImage MainIcon = MakeMainIcon();
+    const QImage MainIcon = render::MakeMainIcon();
     Icon.addPixmap(QPixmap::fromImage(MainIcon));
     // A sharp double size for scaled screens, instead of a blurred stretch.
-    Icon.addPixmap(QPixmap::fromImage(ScaleByWholeFactor(MainIcon, 2)));
+    Icon.addPixmap(QPixmap::fromImage(render::ScaleByWholeFactor(MainIcon, 2)));
     QGuiApplication::setWindowIcon(Icon);
 
     // Out of memory before the window is up (its field is made here) is one line too.
@@ -60,3 +63,5 @@ int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& Before
     StartUp.reset();
     return QApplication::exec();
 }
+
+} // namespace window

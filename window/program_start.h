@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace window {
+
 class TForm1;
 
 // The whole program: the application with its name, version and icon, the main window, and
@@ -9,3 +11,5 @@ class TForm1;
 // yet shown (a benchmark hooks in there). The program takes no options, and neither does Qt:
 // of argc/argv only the program's name is used.
 int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& BeforeShow = {});
+
+} // namespace window

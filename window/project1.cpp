@@ -2,5 +2,5 @@
 
 int main(int argc, char* argv[])
 {
-    return RunProgram(argc, argv);
+    return window::RunProgram(argc, argv);
 }

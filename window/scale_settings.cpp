@@ -5,6 +5,8 @@
 #include <QList>
 #include <QtGlobal>
 
+namespace window {
+
 QByteArray WholeScaleSetting(QByteArrayView Value)
 {
     QByteArray Out;
@@ -32,3 +34,5 @@ void RoundScaleSettings()
         }
     }
 }
+
+} // namespace window

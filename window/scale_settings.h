@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+namespace window {
+
 // Qt takes the scale factors given in the environment (QT_SCALE_FACTOR, and
 // QT_SCREEN_SCALE_FACTORS as some desktops set it for 150 %) as they stand, where it rounds a
 // screen's own scale to a whole factor: 1.5 would make field pixels of 1 and 2 screen pixels in
@@ -15,3 +17,5 @@ QByteArray WholeScaleSetting(QByteArrayView Value);
 // Rounds both settings in the program's own environment. Called before the application
 // exists, which reads them.
 void RoundScaleSettings();
+
+} // namespace window

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace window {
+
 namespace {
 
 // Qt's message handler and category filter are plain functions: they find the one live guard
@@ -39,6 +41,125 @@ void Print(std::string_view Line)
 {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(Line.size()), Line.data());
     std::fflush(stderr);
+}
+
+// Why a start failed.
+struct Failure {
+    enum class Cause {
+        NoDisplay,
+        PluginNotLoaded,  // missing, or its library would not load
+        PluginNotStarted, // loaded but would not start, or ended the start itself
+        QtNotStarted,     // before the platform was up, no plugin to blame
+        WindowNotOpened,  // after the platform was up
+    };
+    Cause What;
+    QString Plugin;
+    QString Reason;
+};
+
+// The cause, from the messages Qt held back and its fatal one.
+Failure FindCause(const std::vector<StartUpErrors::Message>& Held, const QString& Fatal,
+                  bool PlatformUp)
+{
+    using enum Failure::Cause;
+    if (PlatformUp) {
+        if (IsNoScreen(Fatal)) {
+            return {NoDisplay, {}, {}};
+        }
+        // Whatever plugin was tried has started: this is Qt's (or the program's) own failure.
+        return {WindowNotOpened, {}, Fatal};
+    }
+
+    const QRegularExpression PluginNamed(QStringLiteral("Qt platform plugin \"([^\"]*)\""));
+    const QRegularExpression LoaderFailed(QStringLiteral("/platforms/[^\"]*\" cannot load: (.*)$"));
+    bool NoDisplayHeld = false;
+    // Broken: the first plugin missing or whose library would not load (a broken install, or
+    // a platform named that does not exist). NotStarted: the first that loaded but would not
+    // start. Trying: the plugin being tried last.
+    QString Broken, BrokenReason, NotStarted, NotStartedReason, Trying;
+    QString PlatformSaid, LoaderSaid;
+    for (const StartUpErrors::Message& Each : Held) {
+        if (IsNoDisplay(Each)) {
+            NoDisplayHeld = true;
+            continue;
+        }
+        if (Each.Category == LoaderCategory) {
+            const QRegularExpressionMatch Failed = LoaderFailed.match(Each.Text);
+            if (Failed.hasMatch()) {
+                LoaderSaid = Failed.captured(1);
+            }
+            continue;
+        }
+        if (!Each.Category.starts_with("qt.qpa")) {
+            continue;
+        }
+        const QString Name = PluginNamed.match(Each.Text).captured(1);
+        if (Each.Category == PluginCategory && Each.Text.startsWith(QLatin1String("Attempting"))) {
+            Trying = Name;
+            LoaderSaid.clear();
+            PlatformSaid.clear();
+        } else if (Each.Category == PluginCategory &&
+                   Each.Text.startsWith(QLatin1String("Could not find"))) {
+            if (Broken.isEmpty()) {
+                Broken = Name;
+                BrokenReason = Each.Text;
+            }
+        } else if (Each.Category == PluginCategory &&
+                   Each.Text.startsWith(QLatin1String("Could not load"))) {
+            if (!LoaderSaid.isEmpty() && Broken.isEmpty()) {
+                Broken = Name;
+                BrokenReason = LoaderSaid;
+            } else if (LoaderSaid.isEmpty() && NotStarted.isEmpty()) {
+                NotStarted = Name;
+                NotStartedReason = PlatformSaid.isEmpty() ? Each.Text : PlatformSaid;
+            }
+        } else if (Each.Type != QtDebugMsg) {
+            PlatformSaid = Each.Text;
+        }
+    }
+
+    if (!Broken.isEmpty()) {
+        return {PluginNotLoaded, Broken, BrokenReason};
+    }
+    if (NoDisplayHeld || IsNoScreen(Fatal)) {
+        return {NoDisplay, {}, {}};
+    }
+    if (!NotStarted.isEmpty()) {
+        return {PluginNotStarted, NotStarted, NotStartedReason};
+    }
+    if (!Trying.isEmpty()) {
+        // The plugin ended the start itself, with a fatal error of its own.
+        return {PluginNotStarted, Trying, Fatal};
+    }
+    return {QtNotStarted, {}, Fatal};
+}
+
+// The program's words for a cause.
+QString Words(const Failure& Cause)
+{
+    switch (Cause.What) {
+    case Failure::Cause::NoDisplay: {
+        const std::string_view Message = StartUpErrors::NoDisplayMessage;
+        return QString::fromUtf8(Message.data(), static_cast<qsizetype>(Message.size()));
+    }
+    case Failure::Cause::PluginNotLoaded:
+        return QStringLiteral("Зорвени: платформенный модуль Qt «%1» не загрузился: %2")
+            .arg(Cause.Plugin, Cause.Reason);
+    case Failure::Cause::PluginNotStarted:
+        return QStringLiteral("Зорвени: платформенный модуль Qt «%1» не запустился: %2")
+            .arg(Cause.Plugin, Cause.Reason);
+    case Failure::Cause::QtNotStarted:
+        return QStringLiteral("Зорвени: Qt не запустился: %1").arg(Cause.Reason);
+    case Failure::Cause::WindowNotOpened:
+        return QStringLiteral("Зорвени: окно не открылось: %1").arg(Cause.Reason);
+    }
+    return {};
+}
+
+// One line (UTF-8, no line end), whatever the messages held.
+std::string OneLine(const QString& Words)
+{
+    return Words.simplified().toStdString();
 }
 
 } // namespace
@@ -101,78 +222,7 @@ void StartUpErrors::Handle(QtMsgType Type, const QMessageLogContext& Context, co
 std::string StartUpErrors::FailureLine(const std::vector<Message>& Held, const QString& Fatal,
                                        bool PlatformUp)
 {
-    if (PlatformUp) {
-        if (IsNoScreen(Fatal)) {
-            return std::string(NoDisplayMessage);
-        }
-        // Whatever plugin was tried has started: this is Qt's (or the program's) own failure.
-        return QStringLiteral("Зорвени: окно не открылось: %1")
-            .arg(Fatal)
-            .simplified()
-            .toStdString();
-    }
-
-    const QRegularExpression PluginNamed(QStringLiteral("Qt platform plugin \"([^\"]*)\""));
-    const QRegularExpression LoaderFailed(
-        QStringLiteral("/platforms/[^\"]*\" cannot load: (.*)$"));
-    bool NoDisplay = false;
-    // Broken: the first plugin missing or whose library would not load (a broken install, or
-    // a platform named that does not exist). NotStarted: the first that loaded but would not
-    // start. Trying: the plugin being tried last.
-    QString Broken, BrokenReason, NotStarted, NotStartedReason, Trying;
-    QString PlatformSaid, LoaderSaid;
-    for (const Message& Each : Held) {
-        if (IsNoDisplay(Each)) {
-            NoDisplay = true;
-            continue;
-        }
-        if (Each.Category == LoaderCategory) {
-            const QRegularExpressionMatch Failed = LoaderFailed.match(Each.Text);
-            if (Failed.hasMatch()) {
-                LoaderSaid = Failed.captured(1);
-            }
-            continue;
-        }
-        if (!Each.Category.starts_with("qt.qpa")) {
-            continue;
-        }
-        const QString Name = PluginNamed.match(Each.Text).captured(1);
-        if (Each.Category == PluginCategory && Each.Text.startsWith(QLatin1String("Attempting"))) {
-            Trying = Name;
-            LoaderSaid.clear();
-            PlatformSaid.clear();
-        } else if (Each.Category == PluginCategory && Each.Text.startsWith(QLatin1String("Could not find"))) {
-            if (Broken.isEmpty()) {
-                Broken = Name;
-                BrokenReason = Each.Text;
-            }
-        } else if (Each.Category == PluginCategory && Each.Text.startsWith(QLatin1String("Could not load"))) {
-            if (!LoaderSaid.isEmpty() && Broken.isEmpty()) {
-                Broken = Name;
-                BrokenReason = LoaderSaid;
-            } else if (LoaderSaid.isEmpty() && NotStarted.isEmpty()) {
-                NotStarted = Name;
-                NotStartedReason = PlatformSaid.isEmpty() ? Each.Text : PlatformSaid;
-            }
-        } else if (Each.Type != QtDebugMsg) {
-            PlatformSaid = Each.Text;
-        }
-    }
-
-    QString Line;
-    if (!Broken.isEmpty()) {
-        Line = QStringLiteral("Зорвени: платформенный модуль Qt «%1» не загрузился: %2")
-                   .arg(Broken, BrokenReason);
-    } else if (NoDisplay || IsNoScreen(Fatal)) {
-        return std::string(NoDisplayMessage);
-    } else if (!NotStarted.isEmpty() || !Trying.isEmpty()) {
-        // A plugin may also end the start itself, with a fatal error of its own.
-        const bool Ended = NotStarted.isEmpty();
-        Line = QStringLiteral("Зорвени: платформенный модуль Qt «%1» не запустился: %2")
-                   .arg(Ended ? Trying : NotStarted, Ended ? Fatal : NotStartedReason);
-    } else {
-        Line = QStringLiteral("Зорвени: Qt не запустился: %1").arg(Fatal);
-    }
-    // One line, whatever the messages held.
-    return Line.simplified().toStdString();
+    return OneLine(Words(FindCause(Held, Fatal, PlatformUp)));
 }
+
+} // namespace window

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace window {
+
 // While it lives (from making the QApplication until the window is shown), a fatal error of
 // Qt's start ends the program with one line on stderr and status 1 instead of Qt's abort and
 // core dump: that there is no display when the platform found none to connect to (or no
@@ -55,3 +57,5 @@ private:
     QtMessageHandler previousHandler_ = nullptr;
     QLoggingCategory::CategoryFilter previousFilter_ = nullptr;
 };
+
+} // namespace window

@@ -1,5 +1,7 @@
 #include "window/timer_clock.h"
 
+namespace window {
+
 TimerClock::TimerClock()
 {
     timer_.setTimerType(Qt::PreciseTimer);
@@ -17,3 +19,5 @@ bool TimerClock::StartTimer(std::int32_t Period)
     }
     return true;
 }
+
+} // namespace window

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <cstdint>
 
+namespace window {
+
 // The duel's clock on a QTimer.
 class TimerClock final : public program::PlatformClock {
 public:
@@ -22,3 +24,5 @@ private:
 
     QTimer timer_;
 };
+
+} // namespace window

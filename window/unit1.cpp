@@ -11,6 +11,8 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 
+namespace window {
+
 TForm1::TForm1(QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -82,3 +84,5 @@ void TForm1::resizeEvent(QResizeEvent* Event)
     ScrollBox->setGeometry(rect());
     QWidget::resizeEvent(Event);
 }
+
+} // namespace window

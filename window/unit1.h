@@ -10,6 +10,8 @@ class QKeyEvent;
 class QResizeEvent;
 class QScrollArea;
 
+namespace window {
+
 // The main window: the field in a scroll area, the clock, and the duel they drive.
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -32,3 +34,5 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
 };
+
+} // namespace window

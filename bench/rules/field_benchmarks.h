@@ -90,7 +90,7 @@ private:
 template <class Field> void TicksOfEndlessGame(benchmark::State& State)
 {
     Field Canvas;
-    duel::ManualClock Clock;
+    headless::ManualClock Clock;
     duel::Duel Game(Canvas, Clock);
     EndlessGame Endless(Canvas, Game);
 
@@ -109,7 +109,7 @@ template <class Field> void HeadOnGames(benchmark::State& State)
 {
     constexpr int HeadOnTicks = 116;
     Field Canvas;
-    duel::ManualClock Clock;
+    headless::ManualClock Clock;
     duel::Duel Game(Canvas, Clock);
     const auto Play = [&Game] {
         Game.KeyDown(duel::VK_SPACE);

@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-BENCHMARK(bench::TicksOfEndlessGame<ImageField>)->Name("BM_Tick_ImageField");
-BENCHMARK(bench::HeadOnGames<ImageField>)->Name("BM_HeadOnGame_ImageField");
+BENCHMARK(bench::TicksOfEndlessGame<window::ImageField>)->Name("BM_Tick_ImageField");
+BENCHMARK(bench::HeadOnGames<window::ImageField>)->Name("BM_HeadOnGame_ImageField");
 
 int main(int argc, char** argv)
 {

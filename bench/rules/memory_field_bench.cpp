@@ -11,7 +11,7 @@
 
 namespace {
 
-BENCHMARK(bench::TicksOfEndlessGame<duel::MemoryField>)->Name("BM_Tick_MemoryField");
+BENCHMARK(bench::TicksOfEndlessGame<headless::MemoryField>)->Name("BM_Tick_MemoryField");
 
 // Every key turns its rider: the cycle left, up, right, down never asks for a reversal.
 void BM_KeyDown_Steering(benchmark::State& State)
@@ -19,8 +19,8 @@ void BM_KeyDown_Steering(benchmark::State& State)
     constexpr std::array<std::uint16_t, 8> Keys{duel::VK_LEFT, duel::VK_A,     duel::VK_UP,
                                                 duel::VK_W,    duel::VK_RIGHT, duel::VK_D,
                                                 duel::VK_DOWN, duel::VK_S};
-    duel::MemoryField Field;
-    duel::ManualClock Clock;
+    headless::MemoryField Field;
+    headless::ManualClock Clock;
     duel::Duel Game(Field, Clock);
     Game.StartGame();
 
@@ -39,8 +39,8 @@ BENCHMARK(BM_KeyDown_Steering);
 void BM_KeyDown_Speed(benchmark::State& State)
 {
     constexpr std::array<std::uint16_t, 2> Keys{duel::VK_SUBTRACT, duel::VK_ADD};
-    duel::MemoryField Field;
-    duel::ManualClock Clock;
+    headless::MemoryField Field;
+    headless::ManualClock Clock;
     duel::Duel Game(Field, Clock);
     Game.StartGame();
     const std::uint32_t StartsBefore = Clock.Starts();
@@ -62,8 +62,8 @@ BENCHMARK(BM_KeyDown_Speed);
 // Space during a running game: a blank field and the riders back at the start.
 void BM_StartGame(benchmark::State& State)
 {
-    duel::MemoryField Field;
-    duel::ManualClock Clock;
+    headless::MemoryField Field;
+    headless::ManualClock Clock;
     duel::Duel Game(Field, Clock);
     Game.StartGame();
 
@@ -74,7 +74,7 @@ void BM_StartGame(benchmark::State& State)
 }
 BENCHMARK(BM_StartGame);
 
-BENCHMARK(bench::HeadOnGames<duel::MemoryField>)->Name("BM_HeadOnGame_MemoryField");
+BENCHMARK(bench::HeadOnGames<headless::MemoryField>)->Name("BM_HeadOnGame_MemoryField");
 
 } // namespace
 

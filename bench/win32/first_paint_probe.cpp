@@ -2,8 +2,8 @@
 // has painted the field for the first time.
 
 #include "first_paint_report.h"
-#include "win32/program_start.h"
-#include "win32/unit1.h"
+#include "win32/main_window.h"
+#include "win32/run_program.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ LRESULT CALLBACK WatchPaint(HWND Window, UINT Message, WPARAM WParam, LPARAM LPa
 
 int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int ShowCommand)
 {
-    return RunProgram(Instance, ShowCommand, [](TForm1& Form) {
+    return win32::RunProgram(Instance, ShowCommand, [](win32::TForm1& Form) {
         const LONG_PTR Original =
             SetWindowLongPtrW(Form.Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchPaint));
         SetPropW(Form.Handle(), OriginalProcedure, reinterpret_cast<HANDLE>(Original));

@@ -36,7 +36,7 @@ int main(int Argc, char** Argv)
         return 2;
     }
     bench::TickLog Log;
-    WindowTimer Timer1([&Log] { Log.Tick(); });
+    win32::WindowTimer Timer1([&Log] { Log.Tick(); });
 
     std::printf("%-10s %7s %11s %9s\n", "interval", "ticks", "median ms", "p99 ms");
     for (const std::uint32_t Interval : {1U, 16U, 128U}) {

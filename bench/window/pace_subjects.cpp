@@ -56,7 +56,7 @@ BareSubject::BareSubject(std::string_view Name, bool Paint) : PaceSubject(Name),
 
 void BareSubject::Prepare(std::uint32_t Interval)
 {
-    widget_.Timer().setInterval(TimerClock::PeriodFor(Interval));
+    widget_.Timer().setInterval(window::TimerClock::PeriodFor(Interval));
 }
 
 std::uint32_t BareSubject::Setting() const

@@ -108,7 +108,7 @@ private:
     void PressSpace();
     void AfterTick();
 
-    TForm1 form_;
+    window::TForm1 form_;
     QKeyEvent space_;
     QKeyEvent minus_;
     bool started_ = false;

@@ -29,6 +29,6 @@ protected:
 int main(int argc, char* argv[])
 {
     FirstPaintWatch Watch;
-    return RunProgram(argc, argv,
-                      [&Watch](TForm1& Form) { Form.Image1->installEventFilter(&Watch); });
+    return window::RunProgram(
+        argc, argv, [&Watch](window::TForm1& Form) { Form.Image1->installEventFilter(&Watch); });
 }

@@ -11,7 +11,8 @@
 // What every clock must do (see duel/tick_clock.h), written once. Each implementation adds a
 // small subject and instantiates the suite with a factory for it:
 //   INSTANTIATE_TEST_SUITE_P(TimerClock, ClockContract,
-//                            ::testing::Values(&Make<TimerClockSubject, ClockUnderTest>));   (subjects.h)
+//                            ::testing::Values(&Make<TimerClockSubject, ClockUnderTest>),
+//                            ClockSubjectName);   (Make: subjects.h)
 namespace contract {
 
 class ClockUnderTest {
@@ -40,7 +41,7 @@ protected:
 };
 
 // Each instantiation has one subject, named by the instantiation itself: the tests read
-// ImageField/FieldContract.Name/Subject.
+// TimerClock/ClockContract.Name/Subject.
 inline std::string ClockSubjectName(const ::testing::TestParamInfo<ClockFactory>&)
 {
     return "Subject";

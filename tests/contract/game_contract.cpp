@@ -171,7 +171,7 @@ TEST_P(GameContract, LeavesTheSameFinalField)
     if (Case.HasTexts && !Subject->DrawsTexts()) {
         GTEST_SKIP() << "this field draws no glyphs";
     }
-    duel::ManualClock Clock;
+    headless::ManualClock Clock;
     duel::Duel Game(Subject->Field(), Clock);
     Play(Game, Clock, Case.Script);
 

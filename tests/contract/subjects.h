@@ -4,17 +4,19 @@
 #include "field_contract.h"
 #include "form_contract.h"
 #include "game_contract.h"
+#include "program/text_mask.h"
 #include "program/window_field.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace contract {
 
 // A window's field as the field contract's subject: what it shows is what its change hook
-// reports. A window's test adds the size of a text's box.
+// reports, and it writes the program's own texts alone, each the box of the build's mask.
 template <class WindowFieldType> class WindowFieldSubject : public FieldUnderTest {
 public:
     WindowFieldSubject()
@@ -23,6 +25,11 @@ public:
     }
 
     duel::FieldCanvas& Field() override { return field_; }
+    TextBoxSize BoxOf(std::string_view Utf8) override
+    {
+        const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8);
+        return Mask != nullptr ? TextBoxSize{Mask->Width, Mask->Height} : TextBoxSize{0, 0};
+    }
     std::vector<duel::FieldRect> TakeShown() override { return std::exchange(shown_, {}); }
 
 protected:

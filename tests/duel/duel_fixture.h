@@ -16,8 +16,8 @@ namespace duel {
 // keypad speed keys, '.' one tick.
 class DuelTest : public ::testing::Test {
 protected:
-    MemoryField Field;
-    ManualClock Clock;
+    headless::MemoryField Field;
+    headless::ManualClock Clock;
     Duel Game{Field, Clock};
 
     static std::uint16_t KeyFor(char Step)

@@ -33,7 +33,7 @@ TEST_F(DuelTest, OtherKeyCodesDoNothingInAnyState)
         const TRider Red = Game.RedRider;
         const TRider Green = Game.GreenRider;
         const std::vector<TColor> Before = Pixels();
-        const std::vector<TextRun> Texts = Field.Texts();
+        const std::vector<headless::TextRun> Texts = Field.Texts();
         const std::uint32_t Starts = Clock.Starts();
         for (std::uint32_t Key = 0; Key <= 0xFFFF; ++Key) {
             if (!IsGameKey(static_cast<std::uint16_t>(Key))) {
@@ -153,7 +153,7 @@ TEST_F(DuelTest, ASpeedChangeTheClockCannotTakeStopsTheGameUntilSpace)
 {
     Play(" -...");
     const std::vector<TColor> Trails = Pixels();
-    Clock.FailNextStart();
+    Clock.RefuseNextTimer();
     EXPECT_THROW(Game.KeyDown(VK_SUBTRACT), ClockError);
     EXPECT_EQ(Clock.Interval(), 2u);
     EXPECT_FALSE(Clock.Enabled());

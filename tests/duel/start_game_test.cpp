@@ -80,7 +80,7 @@ TEST_F(DuelTest, AClockThatCannotStartLeavesFieldAndRidersUntouched)
     const int Painted = PaintedPixels();
     const auto Texts = Field.Texts();
 
-    Clock.FailNextStart();
+    Clock.RefuseNextTimer();
     EXPECT_THROW(Game.KeyDown(VK_SPACE), ClockError);
     EXPECT_FALSE(Clock.Enabled());
     EXPECT_EQ(Game.RedRider, Red);

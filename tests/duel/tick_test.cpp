@@ -11,9 +11,9 @@
 namespace duel {
 namespace {
 
-const TextRun GreenWins{ResultTextX, ResultTextY, std::string(GreenWinsText)};
-const TextRun RedWins{ResultTextX, ResultTextY, std::string(RedWinsText)};
-const TextRun Prompt{PromptTextX, PromptTextY, std::string(PlayAgainText)};
+const headless::TextRun GreenWins{ResultTextX, ResultTextY, std::string(GreenWinsText)};
+const headless::TextRun RedWins{ResultTextX, ResultTextY, std::string(RedWinsText)};
+const headless::TextRun Prompt{PromptTextX, PromptTextY, std::string(PlayAgainText)};
 
 class TickTest : public DuelTest {
 protected:
@@ -25,7 +25,7 @@ protected:
         Game.GreenRider = Green;
     }
 
-    std::vector<TextRun> Texts() const { return Field.Texts(); }
+    std::vector<headless::TextRun> Texts() const { return Field.Texts(); }
 };
 
 TEST_F(TickTest, HeadOnBothLoseAndRedsResultIsPaintedLast)
@@ -36,7 +36,7 @@ TEST_F(TickTest, HeadOnBothLoseAndRedsResultIsPaintedLast)
     EXPECT_EQ(Game.GreenRider, (TRider{145, 145, hdUp, 145, 144}));
     // The meeting pixel lies under the result box, painted after both heads.
     EXPECT_EQ(Field.ReadPixel(145, 145), clWhite);
-    EXPECT_EQ(Texts(), (std::vector<TextRun>{GreenWins, Prompt, RedWins, Prompt}));
+    EXPECT_EQ(Texts(), (std::vector<headless::TextRun>{GreenWins, Prompt, RedWins, Prompt}));
     // Trails stand where no text box covers them.
     EXPECT_EQ(Field.ReadPixel(145, 30), clRed);
     EXPECT_EQ(Field.ReadPixel(145, 260), clGreen);
@@ -48,7 +48,7 @@ TEST_F(TickTest, GreenMeetsRedsStartPixelOnTick231)
     EXPECT_EQ(TicksUntilEnd(1000), 231);
     EXPECT_EQ(Game.GreenRider.AheadY, 29);
     EXPECT_EQ(Game.GreenRider.AheadX, 145);
-    EXPECT_EQ(Texts(), (std::vector<TextRun>{RedWins, Prompt}));
+    EXPECT_EQ(Texts(), (std::vector<headless::TextRun>{RedWins, Prompt}));
 }
 
 TEST_F(TickTest, ARiderRunningIntoItsOwnTrailLoses)
@@ -56,14 +56,14 @@ TEST_F(TickTest, ARiderRunningIntoItsOwnTrailLoses)
     // Red: left, down twice, right, then up: onto (145, 30) with its probe on its start pixel.
     Play(" <.v..>.^.");
     EXPECT_FALSE(Clock.Enabled());
-    EXPECT_EQ(Texts(), (std::vector<TextRun>{GreenWins, Prompt}));
+    EXPECT_EQ(Texts(), (std::vector<headless::TextRun>{GreenWins, Prompt}));
 }
 
 struct GoalCase {
     const char* Name;
     TRider Red, Green;
     int Ticks;
-    std::vector<TextRun> Result;
+    std::vector<headless::TextRun> Result;
 };
 
 // Named in test listings by its name rather than its bytes.
@@ -111,7 +111,7 @@ TEST_F(TickTest, GreensProbeUnderRedsResultTextDoesNotCount)
     EXPECT_EQ(TicksUntilEnd(1000), 10);
     EXPECT_EQ(Game.RedRider.AheadX, 121);
     EXPECT_EQ(Game.GreenRider.AheadX, 119);
-    EXPECT_EQ(Texts(), (std::vector<TextRun>{GreenWins, Prompt}));
+    EXPECT_EQ(Texts(), (std::vector<headless::TextRun>{GreenWins, Prompt}));
 }
 
 TEST_F(TickTest, HeadsMeetingFromTheSideBothGoOn)

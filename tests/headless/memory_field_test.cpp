@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-namespace duel {
+namespace headless {
 namespace {
 
 constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
 
-std::vector<TColor> Snapshot(const MemoryField& Field)
+std::vector<duel::TColor> Snapshot(const MemoryField& Field)
 {
-    std::vector<TColor> Pixels;
-    for (std::int32_t Y = 0; Y < FieldSize; ++Y) {
-        for (std::int32_t X = 0; X < FieldSize; ++X) {
+    std::vector<duel::TColor> Pixels;
+    for (std::int32_t Y = 0; Y < duel::FieldSize; ++Y) {
+        for (std::int32_t X = 0; X < duel::FieldSize; ++X) {
             Pixels.push_back(Field.ReadPixel(X, Y));
         }
     }
@@ -27,10 +27,11 @@ std::vector<TColor> Snapshot(const MemoryField& Field)
 TEST(MemoryField, NewBlankFieldClearsTrailsTextsAndRecord)
 {
     MemoryField Field;
-    Field.PaintPixel(3, 3, clRed);
+    Field.PaintPixel(3, 3, duel::clRed);
     Field.WriteText(10, 10, "abc");
     Field.NewBlankField();
-    EXPECT_EQ(Snapshot(Field), std::vector<TColor>(FieldSize * FieldSize, clWhite));
+    EXPECT_EQ(Snapshot(Field),
+              std::vector<duel::TColor>(duel::FieldSize * duel::FieldSize, duel::clWhite));
     EXPECT_TRUE(Field.Texts().empty());
 }
 
@@ -40,7 +41,7 @@ TEST(MemoryField, TextBoxIsSixPixelsPerCodePointAndThirteenHigh)
     // Fill a region with trail so the box's extent shows as the white it leaves behind.
     for (std::int32_t Y = 0; Y < 40; ++Y) {
         for (std::int32_t X = 0; X < 60; ++X) {
-            Field.PaintPixel(X, Y, clRed);
+            Field.PaintPixel(X, Y, duel::clRed);
         }
     }
     Field.WriteText(10, 20, "Зелёный"); // 7 code points, 14 bytes
@@ -49,7 +50,7 @@ TEST(MemoryField, TextBoxIsSixPixelsPerCodePointAndThirteenHigh)
     for (std::int32_t Y = 0; Y < 40; ++Y) {
         for (std::int32_t X = 0; X < 60; ++X) {
             const bool InBox = X >= 10 && X < 10 + 42 && Y >= 20 && Y < 20 + 13;
-            ASSERT_EQ(Field.ReadPixel(X, Y), InBox ? clWhite : clRed) << X << ", " << Y;
+            ASSERT_EQ(Field.ReadPixel(X, Y), InBox ? duel::clWhite : duel::clRed) << X << ", " << Y;
         }
     }
     ASSERT_EQ(Field.Texts().size(), 1u);
@@ -59,21 +60,21 @@ TEST(MemoryField, TextBoxIsSixPixelsPerCodePointAndThirteenHigh)
 TEST(MemoryField, TextBoxIsCutOffAtTheEdges)
 {
     MemoryField Field;
-    Field.PaintPixel(289, 289, clGreen);
-    Field.PaintPixel(0, 0, clGreen);
-    Field.PaintPixel(283, 280, clRed);
+    Field.PaintPixel(289, 289, duel::clGreen);
+    Field.PaintPixel(0, 0, duel::clGreen);
+    Field.PaintPixel(283, 280, duel::clRed);
     Field.WriteText(284, 280, "very long text that runs off the field");
     Field.WriteText(-30, -5, "left top"); // 48 wide: covers columns 0..17, rows 0..7
-    EXPECT_EQ(Field.ReadPixel(289, 289), clWhite);
-    EXPECT_EQ(Field.ReadPixel(283, 280), clRed);
-    EXPECT_EQ(Field.ReadPixel(0, 0), clWhite);
+    EXPECT_EQ(Field.ReadPixel(289, 289), duel::clWhite);
+    EXPECT_EQ(Field.ReadPixel(283, 280), duel::clRed);
+    EXPECT_EQ(Field.ReadPixel(0, 0), duel::clWhite);
     EXPECT_EQ(Field.Texts().size(), 2u);
 }
 
 TEST(MemoryField, TextsFarOutsideChangeNothing)
 {
     MemoryField Field;
-    Field.PaintPixel(0, 0, clRed);
+    Field.PaintPixel(0, 0, duel::clRed);
     const auto Before = Snapshot(Field);
     Field.WriteText(Max32, Max32, "overflow?");
     Field.WriteText(Min32, Min32, "overflow?");
@@ -97,13 +98,14 @@ TEST(MemoryField, KeepsTextsInOrderUntilTheNextBlankField)
 
 TEST(IsTrail, OnlyTheRidersColoursAreTrails)
 {
-    EXPECT_TRUE(IsTrail(clRed));
-    EXPECT_TRUE(IsTrail(clGreen));
-    for (const TColor Other : {clWhite, CLR_INVALID, TColor{0}, TColor{0x00FF0000},
-                               TColor{0xFF0000FF}, TColor{0x000000FE}, TColor{0x00008001}}) {
-        EXPECT_FALSE(IsTrail(Other)) << std::hex << Other;
+    EXPECT_TRUE(duel::IsTrail(duel::clRed));
+    EXPECT_TRUE(duel::IsTrail(duel::clGreen));
+    for (const duel::TColor Other :
+         {duel::clWhite, duel::CLR_INVALID, duel::TColor{0}, duel::TColor{0x00FF0000},
+          duel::TColor{0xFF0000FF}, duel::TColor{0x000000FE}, duel::TColor{0x00008001}}) {
+        EXPECT_FALSE(duel::IsTrail(Other)) << std::hex << Other;
     }
 }
 
 } // namespace
-} // namespace duel
+} // namespace headless

@@ -58,23 +58,19 @@ TEST(CanvasField, OwnTextsAreTheirRenderedMasks)
     }
 }
 
-// A text no build rendered still shows, in the browser's font: ink, no grey, a line high.
-TEST(CanvasField, OtherTextsUseTheBrowsersFont)
+// The program writes no other text; one that is not its own leaves the field as it was.
+TEST(CanvasField, WritesNoTextButTheProgramsOwn)
 {
     web::CanvasField Field;
-    const web::CanvasField::Box Box = web::CanvasField::BoxOf("Проба 123");
-    ASSERT_GT(Box.Width, 20);
-    EXPECT_EQ(Box.Height, program::PrerenderedTexts().front().Mask.Height);
+    std::int32_t Changes = 0;
+    Field.SetChangeHook([&Changes](const duel::FieldRect&) { ++Changes; });
     Field.WriteText(10, 10, "Проба 123");
-    std::int32_t Black = 0;
-    for (std::int32_t Y = 10; Y < 10 + Box.Height; ++Y) {
-        for (std::int32_t X = 10; X < 10 + Box.Width; ++X) {
-            const duel::TColor Colour = Field.ReadPixel(X, Y);
-            ASSERT_TRUE(Colour == 0 || Colour == duel::clWhite) << X << ", " << Y;
-            Black += Colour == 0 ? 1 : 0;
+    EXPECT_EQ(Changes, 0);
+    for (std::int32_t Y = 0; Y < duel::FieldSize; ++Y) {
+        for (std::int32_t X = 0; X < duel::FieldSize; ++X) {
+            ASSERT_EQ(Field.ReadPixel(X, Y), duel::clWhite) << X << ", " << Y;
         }
     }
-    EXPECT_GT(Black, 20);
 }
 
 // Ticks change two pixels each; a game's end adds its text boxes. The page never has to put
@@ -84,7 +80,7 @@ TEST(CanvasField, AGameChangesOnlyPixelsAndTextBoxes)
     web::CanvasField Field;
     std::vector<duel::FieldRect> Changed;
     Field.SetChangeHook([&Changed](const duel::FieldRect& Area) { Changed.push_back(Area); });
-    duel::ManualClock Clock;
+    headless::ManualClock Clock;
     duel::Duel Game(Field, Clock);
     Game.StartGame();
     EXPECT_EQ(Changed.front(), duel::WholeField);

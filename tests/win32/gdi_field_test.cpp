@@ -17,7 +17,7 @@ constexpr std::string_view Title = "ИГРА ЗОРВЕНИ";
 // The first pixel, row by row, that is not what a text written at (X, Y) over a field of
 // green leaves: inside the text's box the mask's text pixels in Ink and the rest white, cut
 // at the field's edges; outside it the green untouched. Empty when all are right.
-std::string FirstWrongPixel(const GdiField& Field, std::int32_t X, std::int32_t Y,
+std::string FirstWrongPixel(const win32::GdiField& Field, std::int32_t X, std::int32_t Y,
                             const program::TextMaskView& Mask, COLORREF Ink)
 {
     for (std::int32_t Row = 0; Row < duel::FieldSize; ++Row) {
@@ -42,7 +42,7 @@ std::string FirstWrongPixel(const GdiField& Field, std::int32_t X, std::int32_t 
     return {};
 }
 
-void FillGreen(GdiField& Field)
+void FillGreen(win32::GdiField& Field)
 {
     for (std::int32_t Y = 0; Y < duel::FieldSize; ++Y) {
         for (std::int32_t X = 0; X < duel::FieldSize; ++X) {
@@ -66,11 +66,11 @@ TEST(GdiField, EachTextIsItsMaskPixelForPixelWhereverItIsCut)
         {"PastTheBottomRightCorner", 250, 283},
         {"PastTheTopLeftCorner", -40, -7},
     };
-    GdiField Field;
+    win32::GdiField Field;
     for (const program::PlacedText& Text : program::OwnTexts) {
         const program::TextMaskView* Mask = program::FindPrerenderedText(Text.Utf8);
         ASSERT_NE(Mask, nullptr) << Text.Utf8;
-        const SIZE Box = GdiField::TextBoxSize(Text.Utf8);
+        const SIZE Box = win32::GdiField::TextBoxSize(Text.Utf8);
         EXPECT_EQ(Box.cx, Mask->Width) << Text.Utf8;
         EXPECT_EQ(Box.cy, Mask->Height) << Text.Utf8;
         std::vector<Place> Places{{"AtItsPlace", Text.X, Text.Y}};
@@ -86,10 +86,10 @@ TEST(GdiField, EachTextIsItsMaskPixelForPixelWhereverItIsCut)
 
 TEST(GdiField, OnlyTheProgramsOwnTextsAreWritten)
 {
-    GdiField Field;
+    win32::GdiField Field;
     FillGreen(Field);
     Field.WriteText(10, 20, "ИГРА");
-    const SIZE Box = GdiField::TextBoxSize("ИГРА");
+    const SIZE Box = win32::GdiField::TextBoxSize("ИГРА");
     EXPECT_EQ(Box.cx, 0);
     EXPECT_EQ(Box.cy, 0);
     const program::TextMaskView Nothing{};
@@ -130,7 +130,7 @@ TEST(GdiField, TextsStayReadableUnderAnyColourScheme)
          {Case{0xFFFFFF, 0x000000}, Case{0xC0C0C0, 0x000000}, Case{0x0000FF, 0x000000},
           Case{0x008000, 0x000000}, Case{0x800000, 0x800000}, Case{0x767676, 0x767676}}) {
         const WindowTextColour Scheme(C.WindowText);
-        GdiField Field;
+        win32::GdiField Field;
         FillGreen(Field);
         Field.WriteText(10, 20, Title);
         EXPECT_EQ(FirstWrongPixel(Field, 10, 20, *Mask, C.Drawn), "")

@@ -29,7 +29,7 @@ class VirtualKeyOfMessage : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(VirtualKeyOfMessage, GivesTheDuelsCode)
 {
     const KeyCase& Case = GetParam();
-    EXPECT_EQ(VirtualKeyOf(Case.VirtualKey, KeyDownBits(Case.ScanCode, Case.Extended)),
+    EXPECT_EQ(win32::VirtualKeyOf(Case.VirtualKey, KeyDownBits(Case.ScanCode, Case.Extended)),
               Case.Expected);
 }
 

@@ -61,9 +61,9 @@ private:
 };
 
 // A game's moves, played the same on any field.
-using Script = void (*)(duel::Duel& Game, duel::FieldCanvas& Field, duel::ManualClock& Clock);
+using Script = void (*)(duel::Duel& Game, duel::FieldCanvas& Field, headless::ManualClock& Clock);
 
-void TickUntilTheEnd(duel::Duel& Game, duel::ManualClock& Clock)
+void TickUntilTheEnd(duel::Duel& Game, headless::ManualClock& Clock)
 {
     for (int Ticks = 0; Clock.Enabled() && Ticks < 1000; ++Ticks) {
         Game.Tick();
@@ -71,7 +71,7 @@ void TickUntilTheEnd(duel::Duel& Game, duel::ManualClock& Clock)
 }
 
 // Space and nothing else: the riders meet head-on in column 145.
-void SpaceAlone(duel::Duel& Game, duel::FieldCanvas&, duel::ManualClock& Clock)
+void SpaceAlone(duel::Duel& Game, duel::FieldCanvas&, headless::ManualClock& Clock)
 {
     Game.StartGame();
     TickUntilTheEnd(Game, Clock);
@@ -79,7 +79,8 @@ void SpaceAlone(duel::Duel& Game, duel::FieldCanvas&, duel::ManualClock& Clock)
 
 // Red runs into a trail and green's probe lies under the right end of the prompt's box, on a
 // trail the prompt then covers: green's probe is read after red's end has painted its texts.
-void GreenProbeUnderThePrompt(duel::Duel& Game, duel::FieldCanvas& Field, duel::ManualClock& Clock)
+void GreenProbeUnderThePrompt(duel::Duel& Game, duel::FieldCanvas& Field,
+                              headless::ManualClock& Clock)
 {
     Game.StartGame();
     Game.RedRider = {10, 10, duel::hdRight, 11, 10};
@@ -125,13 +126,13 @@ TEST(SameGame, EndsWithTheSameFieldAsTheMasksGive)
     };
     for (const GameCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
-        GdiField Windows;
-        duel::ManualClock WindowsClock;
+        win32::GdiField Windows;
+        headless::ManualClock WindowsClock;
         duel::Duel OnWindows(Windows, WindowsClock);
         Case.Play(OnWindows, Windows, WindowsClock);
 
         MaskField Masks;
-        duel::ManualClock MasksClock;
+        headless::ManualClock MasksClock;
         duel::Duel OnMasks(Masks, MasksClock);
         Case.Play(OnMasks, Masks, MasksClock);
 

@@ -24,7 +24,7 @@ template <class Condition> void PumpUntil(Condition Done, DWORD TimeoutMs)
 TEST(WindowTimer, TicksThroughTheMessageLoopWhileEnabled)
 {
     int Ticks = 0;
-    WindowTimer Clock([&Ticks] { ++Ticks; });
+    win32::WindowTimer Clock([&Ticks] { ++Ticks; });
     Clock.SetInterval(16);
     Clock.SetEnabled(true);
     PumpUntil([&Ticks] { return Ticks >= 3; }, 10000);
@@ -39,8 +39,8 @@ TEST(WindowTimer, TicksThroughTheMessageLoopWhileEnabled)
 TEST(WindowTimer, ATimerStoppedInsideItsTickTicksNoMore)
 {
     int Ticks = 0;
-    WindowTimer* Self = nullptr;
-    WindowTimer Clock([&] {
+    win32::WindowTimer* Self = nullptr;
+    win32::WindowTimer Clock([&] {
         ++Ticks;
         Self->SetEnabled(false);
     });
@@ -53,7 +53,7 @@ TEST(WindowTimer, ATimerStoppedInsideItsTickTicksNoMore)
 
 TEST(WindowTimer, ATimerWindowsRefusesCarriesWindowsOwnWords)
 {
-    WindowTimer Clock([] {});
+    win32::WindowTimer Clock([] {});
     // Without the window its messages would go to, Windows refuses the timer for real.
     const HWND TimerWindow = FindWindowExW(HWND_MESSAGE, nullptr, L"ZorveniTimer", nullptr);
     ASSERT_NE(TimerWindow, nullptr);
@@ -64,8 +64,8 @@ TEST(WindowTimer, ATimerWindowsRefusesCarriesWindowsOwnWords)
     } catch (const duel::ClockError& Error) {
         // Windows says the window handle is wrong, Wine that a handle is.
         const std::string Said = Error.what();
-        EXPECT_TRUE(Said == SystemMessage(ERROR_INVALID_WINDOW_HANDLE) ||
-                    Said == SystemMessage(ERROR_INVALID_HANDLE))
+        EXPECT_TRUE(Said == win32::SystemMessage(ERROR_INVALID_WINDOW_HANDLE) ||
+                    Said == win32::SystemMessage(ERROR_INVALID_HANDLE))
             << Said;
         EXPECT_EQ(Said.rfind("Error ", 0), std::string::npos) << "no words from the system";
     }

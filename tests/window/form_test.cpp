@@ -2,6 +2,7 @@
 #include "headless/manual_clock.h"
 #include "headless/memory_field.h"
 #include "program/form_settings.h"
+#include "render/font_mask.h"
 #include "text_pixels.h"
 #include "tolerated_warning.h"
 #include "window/unit1.h"
@@ -24,11 +25,11 @@
 
 namespace {
 
-constexpr QRect FieldRect = ImageField::ToQRect(duel::WholeField);
+constexpr QRect FieldRect = window::ImageField::ToQRect(duel::WholeField);
 
 QRect TextBox(std::int32_t X, std::int32_t Y, std::string_view Text)
 {
-    const QFontMetrics Metrics(ImageField::TextFont());
+    const QFontMetrics Metrics(render::TextMaskFont());
     const QString String = QString::fromUtf8(Text.data(), qsizetype(Text.size()));
     return QRect(X, Y, Metrics.horizontalAdvance(String), Metrics.height()) & FieldRect;
 }
@@ -65,7 +66,7 @@ KeyPress ScriptKey(QChar Letter)
 
 // Plays a script on the window through its handlers and on the headless duel side by side:
 // letters are keys, a number is that many ticks (fewer if the game ends first).
-void Play(TForm1& Form, duel::Duel& Reference, const duel::TickClock& ReferenceClock,
+void Play(window::TForm1& Form, duel::Duel& Reference, const duel::TickClock& ReferenceClock,
           const QString& Script)
 {
     for (const QString& Step : Script.split(QLatin1Char('|'))) {
@@ -123,13 +124,13 @@ void AnswerTheErrorBox(QObject* Context, ErrorBoxSeen& Seen)
 // cannot be started from this one, so the next timer the clock asks for is refused. Qt warns
 // about the start; the stop that follows Qt 6.4 warns about too, Qt 6.8 not: the caller holds
 // a ToleratedWarning for it.
-void RefuseTimers(TForm1& Form, QThread& Elsewhere)
+void RefuseTimers(window::TForm1& Form, QThread& Elsewhere)
 {
     Form.Timer1.Timer().moveToThread(&Elsewhere);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QObject::startTimer: "));
 }
 
-void PressKey(TForm1& Form, QChar Letter)
+void PressKey(window::TForm1& Form, QChar Letter)
 {
     const KeyPress Press = ScriptKey(Letter);
     QKeyEvent Event(QEvent::KeyPress, Press.Key, Press.Modifiers, QString(Letter));
@@ -162,7 +163,7 @@ private slots:
 
     void HasItsStoredSettings()
     {
-        TForm1 Form;
+        window::TForm1 Form;
         QCOMPARE(Form.pos(), QPoint(283, 116));
         Form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Form));
@@ -202,9 +203,9 @@ private slots:
         QFETCH(QString, Script);
         QFETCH(bool, Ends);
 
-        TForm1 Form;
-        duel::MemoryField ReferenceField;
-        duel::ManualClock ReferenceClock;
+        window::TForm1 Form;
+        headless::MemoryField ReferenceField;
+        headless::ManualClock ReferenceClock;
         duel::Duel Reference(ReferenceField, ReferenceClock);
         Play(Form, Reference, ReferenceClock, Script);
 
@@ -218,7 +219,7 @@ private slots:
         QCOMPARE(Form.Game.GreenRider.Y, Reference.GreenRider.Y);
 
         // Trails agree pixel for pixel; the window's texts stand where the rules put them.
-        const ImageField& Field = Form.Image1->Canvas();
+        const window::ImageField& Field = Form.Image1->Canvas();
         for (std::int32_t Y = 0; Y < duel::FieldSize; ++Y) {
             for (std::int32_t X = 0; X < duel::FieldSize; ++X) {
                 const duel::TColor Expected = ReferenceField.ReadPixel(X, Y);
@@ -229,7 +230,7 @@ private slots:
                 }
             }
         }
-        for (const duel::TextRun& Run : ReferenceField.Texts()) {
+        for (const headless::TextRun& Run : ReferenceField.Texts()) {
             QVERIFY(CountPixels(Field, TextBox(Run.X, Run.Y, Run.Text)).Black > 0);
         }
         if (!Ends) {
@@ -239,10 +240,10 @@ private slots:
 
     void SpaceShowsTheTwoStartPixels()
     {
-        TForm1 Form;
+        window::TForm1 Form;
         QKeyEvent Space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         Form.FormKeyDown(&Space);
-        const ImageField& Field = Form.Image1->Canvas();
+        const window::ImageField& Field = Form.Image1->Canvas();
         QCOMPARE(Field.ReadPixel(145, 29), duel::clRed);
         QCOMPARE(Field.ReadPixel(145, 261), duel::clGreen);
         const PixelCensus All = CountPixels(Field, FieldRect);
@@ -253,7 +254,7 @@ private slots:
 
     void RepaintsOnlyWhatChanged()
     {
-        TForm1 Form;
+        window::TForm1 Form;
         Form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Form));
         QCoreApplication::processEvents();
@@ -270,7 +271,7 @@ private slots:
     // and leave nothing queued behind.
     void ATickPaintsJustItsPixelsAtOnce()
     {
-        TForm1 Form;
+        window::TForm1 Form;
         Form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Form));
         QKeyEvent Space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
@@ -307,7 +308,7 @@ private slots:
         QFETCH(QSize, Client);
         QFETCH(bool, Horizontal);
         QFETCH(bool, Vertical);
-        TForm1 Form;
+        window::TForm1 Form;
         Form.show();
         Form.resize(Client);
         QVERIFY(QTest::qWaitForWindowExposed(&Form));
@@ -328,7 +329,7 @@ private slots:
     // Through the window system's focus path: the arrows reach the duel and never scroll.
     void KeysReachTheWindowAndNeverScroll()
     {
-        TForm1 Form;
+        window::TForm1 Form;
         Form.resize(150, 120);
         Form.show();
         Form.activateWindow();
@@ -359,7 +360,7 @@ private slots:
     {
         const ToleratedWarning Stop(QStringLiteral("QObject::killTimer: "));
         QThread Elsewhere;
-        TForm1 Form;
+        window::TForm1 Form;
         const QImage Title = Form.Image1->Canvas().Image().copy();
         RefuseTimers(Form, Elsewhere);
 
@@ -375,7 +376,7 @@ private slots:
 
     void KeepsTickingWhileMinimized()
     {
-        TForm1 Form;
+        window::TForm1 Form;
         Form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Form));
         Form.showMinimized();

@@ -1,10 +1,15 @@
-#include "window/main_icon.h"
+#include "program/ico_file.h"
+#include "render/icon_image.h"
 
 #include <QFile>
 #include <QtTest>
+#include <cstdint>
 #include <vector>
 
 namespace {
+
+using render::MakeMainIcon;
+using render::ScaleByWholeFactor;
 
 constexpr QRgb Red = 0xFFFF0000;
 constexpr QRgb Green = 0xFF008000;
@@ -92,6 +97,23 @@ QImage DecodeIco16(const QByteArray& Ico)
         }
     }
     return Image;
+}
+
+// The .ico of an image, as the build's .ico tool encodes the icon's pixels; empty when it
+// cannot be encoded.
+QByteArray EncodeIco16(const QImage& Image)
+{
+    if (Image.isNull()) {
+        return {};
+    }
+    const QImage Argb = Image.convertToFormat(QImage::Format_ARGB32);
+    std::vector<std::uint32_t> Pixels;
+    for (int Y = 0; Y < Argb.height(); ++Y) {
+        const auto* Row = reinterpret_cast<const QRgb*>(Argb.constScanLine(Y));
+        Pixels.insert(Pixels.end(), Row, Row + Argb.width());
+    }
+    const std::vector<std::uint8_t> Ico = program::EncodeIco16(Argb.width(), Argb.height(), Pixels);
+    return {reinterpret_cast<const char*>(Ico.data()), static_cast<qsizetype>(Ico.size())};
 }
 
 // A small image in the icon's colours whose rows need padding in both bitmaps.

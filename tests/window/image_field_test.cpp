@@ -2,6 +2,7 @@
 #include "program/own_texts.h"
 #include "program/text_mask.h"
 #include "program/title_screen.h"
+#include "render/font_mask.h"
 #include "text_pixels.h"
 #include "window/image_field.h"
 #include "window/utf8.h"
@@ -24,11 +25,11 @@
 
 namespace {
 
-constexpr QRect FieldRect = ImageField::ToQRect(duel::WholeField);
+constexpr QRect FieldRect = window::ImageField::ToQRect(duel::WholeField);
 constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
 
-void FillField(ImageField& Field, duel::TColor Color)
+void FillField(window::ImageField& Field, duel::TColor Color)
 {
     for (std::int32_t Y = 0; Y < duel::FieldSize; ++Y) {
         for (std::int32_t X = 0; X < duel::FieldSize; ++X) {
@@ -38,10 +39,10 @@ void FillField(ImageField& Field, duel::TColor Color)
 }
 
 // A text drawn by the font straight onto the field, clipped to its box: how the field's texts
-// must look whichever way they are painted.
+// must look.
 QImage DrawnByTheFont(QImage Image, std::int32_t X, std::int32_t Y, const QString& Text)
 {
-    const QFont Font = ImageField::TextFont();
+    const QFont Font = render::TextMaskFont();
     const QFontMetrics Metrics(Font);
     const QRect Box(X, Y, Metrics.horizontalAdvance(Text), Metrics.height());
     QPainter Painter(&Image);
@@ -77,7 +78,7 @@ class ImageFieldTest : public QObject {
 private slots:
     void FirstFieldIsMadeWhenFirstNeeded()
     {
-        ImageField Field;
+        window::ImageField Field;
         QVERIFY(Field.Image().isNull());
         QCOMPARE(Field.ReadPixel(3, 4), duel::clWhite);
         Field.FirstField();
@@ -95,7 +96,7 @@ private slots:
     // std::bad_alloc, and none writes through the null image or reports a change.
     void AFieldWhoseImageCannotBeMadeRefusesEveryPaint()
     {
-        ImageField Field([] { return QImage(); });
+        window::ImageField Field([] { return QImage(); });
         int Changes = 0;
         Field.SetChangeHook([&Changes](const duel::FieldRect&) { ++Changes; });
         const std::vector<std::pair<const char*, std::function<void()>>> Paints = {
@@ -103,7 +104,6 @@ private slots:
             {"a new blank field", [&Field] { Field.NewBlankField(); }},
             {"a pixel", [&Field] { Field.PaintPixel(3, 4, duel::clRed); }},
             {"the title screen", [&Field] { program::WriteTitleScreen(Field); }},
-            {"a text through the font", [&Field] { Field.WriteTextWithFont(10, 20, "A"); }},
         };
         for (const auto& [Name, Paint] : Paints) {
             bool Refused = false;
@@ -141,7 +141,7 @@ private slots:
         QFETCH(duel::TColor, Color);
         QFETCH(QRgb, Pixel);
 
-        ImageField Field;
+        window::ImageField Field;
         Field.PaintPixel(X, Y, Color);
         QCOMPARE(Field.ReadPixel(X, Y), Color);
         QCOMPARE(Field.Image().pixel(X, Y), Pixel);
@@ -154,7 +154,7 @@ private slots:
 
     void SecondPaintWins()
     {
-        ImageField Field;
+        window::ImageField Field;
         Field.PaintPixel(10, 10, duel::clRed);
         Field.PaintPixel(10, 10, duel::clGreen);
         QCOMPARE(Field.ReadPixel(10, 10), duel::clGreen);
@@ -176,7 +176,7 @@ private slots:
     {
         QFETCH(std::int32_t, X);
         QFETCH(std::int32_t, Y);
-        ImageField Field;
+        window::ImageField Field;
         Field.FirstField();
         const QImage Before = Field.Image().copy();
         Field.PaintPixel(X, Y, duel::clRed);
@@ -186,7 +186,7 @@ private slots:
 
     void NewBlankFieldClearsTrailsAndText()
     {
-        ImageField Field;
+        window::ImageField Field;
         Field.PaintPixel(1, 1, duel::clRed);
         Field.PaintPixel(288, 288, duel::clGreen);
         Field.WriteText(100, 145, "Красный Выиграл!");
@@ -196,16 +196,16 @@ private slots:
 
     void ReportsOnlyTheChangedRectangle()
     {
-        ImageField Field;
+        window::ImageField Field;
         std::vector<QRect> Changes;
         Field.SetChangeHook([&Changes](const duel::FieldRect& Area) {
-            Changes.push_back(ImageField::ToQRect(Area));
+            Changes.push_back(window::ImageField::ToQRect(Area));
         });
         Field.NewBlankField();
         Field.PaintPixel(7, 9, duel::clRed);
         Field.PaintPixel(-1, 9, duel::clRed);
-        Field.WriteText(280, 100, "ИГРА");
-        const QFontMetrics Metrics(ImageField::TextFont());
+        Field.WriteText(280, 100, "ИГРА ЗОРВЕНИ");
+        const QFontMetrics Metrics(render::TextMaskFont());
         const std::vector<QRect> Expected{FieldRect, QRect(7, 9, 1, 1),
                                           QRect(280, 100, 10, Metrics.height())};
         QCOMPARE(Changes, Expected);
@@ -213,7 +213,7 @@ private slots:
 
     void TextFontIsSmallDejaVuWithoutGreys()
     {
-        const QFont Font = ImageField::TextFont();
+        const QFont Font = render::TextMaskFont();
         QCOMPARE(QFontInfo(Font).family(), QStringLiteral("DejaVu Sans"));
         QCOMPARE(QFontMetrics(Font).height(), 13);
     }
@@ -232,9 +232,9 @@ private slots:
         QTest::newRow("past the left edge") << -40 << 100 << "Красный Выиграл!";
         QTest::newRow("past the bottom") << 20 << 283 << "Красный Выиграл!";
         QTest::newRow("above the top") << 20 << -6 << "Красный Выиграл!";
-        QTest::newRow("outside, right") << 290 << 0 << "ИГРА";
-        QTest::newRow("outside, far") << Max << Max << "ИГРА";
-        QTest::newRow("outside, far left") << Min << 0 << "ИГРА";
+        QTest::newRow("outside, right") << 290 << 0 << "ИГРА ЗОРВЕНИ";
+        QTest::newRow("outside, far") << Max << Max << "ИГРА ЗОРВЕНИ";
+        QTest::newRow("outside, far left") << Min << 0 << "ИГРА ЗОРВЕНИ";
     }
 
     void TextIsAnOpaqueBoxOfWhiteAndBlack()
@@ -243,12 +243,12 @@ private slots:
         QFETCH(std::int32_t, Y);
         QFETCH(QString, Text);
 
-        ImageField Field;
+        window::ImageField Field;
         FillField(Field, duel::clGreen);
         const std::string Utf8 = Text.toStdString();
         Field.WriteText(X, Y, Utf8);
 
-        const QFontMetrics Metrics(ImageField::TextFont());
+        const QFontMetrics Metrics(render::TextMaskFont());
         const QRect Box = QRect(0, 0, Metrics.horizontalAdvance(Text), Metrics.height())
                               .translated(std::clamp(X, -1000, 1000), std::clamp(Y, -1000, 1000));
         const QRect Visible = Box & FieldRect;
@@ -286,8 +286,21 @@ private slots:
         QVERIFY(program::FindPrerenderedText(Title.substr(0, Title.size() - 1)) == nullptr);
     }
 
+    // The program writes no other text; one that is not its own leaves the field as it was.
+    void WritesNoTextButTheProgramsOwn()
+    {
+        window::ImageField Field;
+        FillField(Field, duel::clGreen);
+        const QImage Before = Field.Image().copy();
+        int Changes = 0;
+        Field.SetChangeHook([&Changes](const duel::FieldRect&) { ++Changes; });
+        Field.WriteText(10, 20, "ИГРА");
+        QCOMPARE(Field.Image(), Before);
+        QCOMPARE(Changes, 0);
+    }
+
     // Every text, at places inside the field and cut off by each edge and corner, written
-    // from its prerendered mask and through the font, is pixel for pixel what the font draws.
+    // from its prerendered mask, is pixel for pixel what the font draws.
     void TextsLookExactlyAsTheFontDrawsThem_data()
     {
         QTest::addColumn<std::int32_t>("X");
@@ -308,8 +321,6 @@ private slots:
         for (const program::PlacedText& Text : program::OwnTexts) {
             Texts.push_back(QString::fromUtf8(Text.Utf8.data(), qsizetype(Text.Utf8.size())));
         }
-        // Not prerendered: goes through the font either way.
-        Texts.push_back(QStringLiteral("ИГРА"));
         for (const QString& Text : Texts) {
             for (const Place& P : Places) {
                 QTest::addRow("%s, %s", qPrintable(Text.left(8)), P.Name) << P.X << P.Y << Text;
@@ -324,22 +335,16 @@ private slots:
         QFETCH(QString, Text);
         const std::string Utf8 = Text.toStdString();
 
-        ImageField Field;
+        window::ImageField Field;
         FillField(Field, duel::clGreen);
         const QImage Expected = DrawnByTheFont(Field.Image(), X, Y, Text);
 
         Field.WriteText(X, Y, Utf8);
         QVERIFY2(Field.Image() == Expected, qPrintable(FirstDifference(Field.Image(), Expected)));
-
-        ImageField ThroughTheFont;
-        FillField(ThroughTheFont, duel::clGreen);
-        ThroughTheFont.WriteTextWithFont(X, Y, Utf8);
-        QVERIFY2(ThroughTheFont.Image() == Expected,
-                 qPrintable(FirstDifference(ThroughTheFont.Image(), Expected)));
     }
 
     // The theme's text colour while it reads on the white box, else black; never a rider's
-    // colour. Read back from the pixels of a prerendered text and of one through the font.
+    // colour. Read back from the pixels of two of the program's texts.
     void TextsAreLegibleUnderAnyTheme_data()
     {
         QTest::addColumn<QColor>("ThemeText");
@@ -364,19 +369,19 @@ private slots:
         Theme.setColor(QPalette::WindowText, ThemeText);
         QGuiApplication::setPalette(Theme);
 
-        // A prerendered text (the title) and one through the font.
         const program::PlacedText& Title = program::OwnTexts[0];
-        const QString Other = QStringLiteral("ИГРА");
-        ImageField Field;
+        const program::PlacedText& Other = program::OwnTexts[1];
+        window::ImageField Field;
         Field.WriteText(Title.X, Title.Y, Title.Utf8);
-        Field.WriteText(20, 200, Other.toStdString());
+        Field.WriteText(20, 200, Other.Utf8);
         QGuiApplication::setPalette(Before);
 
-        const QFontMetrics Metrics(ImageField::TextFont());
+        const QFontMetrics Metrics(render::TextMaskFont());
         for (const QRect& Box :
-             {QRect(Title.X, Title.Y, Metrics.horizontalAdvance(FromUtf8(Title.Utf8)),
+             {QRect(Title.X, Title.Y, Metrics.horizontalAdvance(window::FromUtf8(Title.Utf8)),
                     Metrics.height()),
-              QRect(20, 200, Metrics.horizontalAdvance(Other), Metrics.height())}) {
+              QRect(20, 200, Metrics.horizontalAdvance(window::FromUtf8(Other.Utf8)),
+                    Metrics.height())}) {
             int Text = 0;
             for (int Y = Box.top(); Y <= Box.bottom(); ++Y) {
                 for (int X = Box.left(); X <= Box.right(); ++X) {
@@ -391,40 +396,10 @@ private slots:
         }
     }
 
-    // A text that ends in a cut UTF-8 sequence shows a replacement character for each of its
-    // bytes, and the next text is decoded afresh: nothing of the cut sequence reaches it.
-    void EachTextIsDecodedOnItsOwn_data()
-    {
-        QTest::addColumn<QByteArray>("Cut");
-        QTest::addColumn<QString>("Shown");
-        QTest::newRow("two-byte letter, first byte")
-            << QByteArray("\xD0\x98\xD0") << QStringLiteral("И\uFFFD");
-        QTest::newRow("three-byte sign, two bytes")
-            << QByteArray("AB\xE2\x82") << QStringLiteral("AB\uFFFD\uFFFD");
-        QTest::newRow("four-byte sign, three bytes")
-            << QByteArray("A\xF0\x9F\x98") << QStringLiteral("A\uFFFD\uFFFD\uFFFD");
-    }
-
-    void EachTextIsDecodedOnItsOwn()
-    {
-        QFETCH(QByteArray, Cut);
-        QFETCH(QString, Shown);
-        const QString Next = QStringLiteral("A ИГРА");
-
-        ImageField Field;
-        FillField(Field, duel::clGreen);
-        const QImage Expected =
-            DrawnByTheFont(DrawnByTheFont(Field.Image(), 10, 20, Shown), 10, 100, Next);
-
-        Field.WriteTextWithFont(10, 20, std::string_view(Cut.constData(), std::size_t(Cut.size())));
-        Field.WriteTextWithFont(10, 100, Next.toStdString());
-        QVERIFY2(Field.Image() == Expected, qPrintable(FirstDifference(Field.Image(), Expected)));
-    }
-
     // A copy of the image is a snapshot: later paints do not reach it.
     void CopiesOfTheImageStayAsTheyWere()
     {
-        ImageField Field;
+        window::ImageField Field;
         Field.FirstField();
         const QImage Snapshot = Field.Image();
         Field.PaintPixel(5, 5, duel::clRed);

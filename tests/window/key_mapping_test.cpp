@@ -68,12 +68,11 @@ private slots:
             << int(Qt::Key_Minus) << Keypad << 82U << "-" << int(duel::VK_SUBTRACT);
         QTest::newRow("keypad plus, offscreen")
             << int(Qt::Key_Plus) << Keypad << 0U << "+" << int(duel::VK_ADD);
-        QTest::newRow("main minus")
-            << int(Qt::Key_Minus) << None << 20U << "-" << int(duel::VK_OEM_MINUS);
-        QTest::newRow("main plus")
-            << int(Qt::Key_Plus) << Shift << 21U << "+" << int(duel::VK_OEM_PLUS);
-        QTest::newRow("main equals")
-            << int(Qt::Key_Equal) << None << 21U << "=" << int(duel::VK_OEM_PLUS);
+        // The main keyboard's plus and minus do not change the speed.
+        QTest::newRow("main minus") << int(Qt::Key_Minus) << None << 20U << "-" << 0;
+        QTest::newRow("main plus") << int(Qt::Key_Plus) << Shift << 21U << "+" << 0;
+        QTest::newRow("main equals") << int(Qt::Key_Equal) << None << 21U << "=" << 0;
+        QTest::newRow("keypad 8") << int(Qt::Key_8) << Keypad << 80U << "8" << 0;
         QTest::newRow("unknown key") << int(Qt::Key_unknown) << None << 0U << "" << 0;
     }
 
@@ -87,11 +86,11 @@ private slots:
 
         const QKeyEvent Event(QEvent::KeyPress, Key, Qt::KeyboardModifiers(Modifiers), ScanCode, 0,
                               0, Text);
-        QCOMPARE(int(VirtualKeyFor(Event)), Expected);
+        QCOMPARE(int(window::VirtualKeyFor(Event)), Expected);
 
         const QKeyEvent Repeat(QEvent::KeyPress, Key, Qt::KeyboardModifiers(Modifiers), ScanCode, 0,
                                0, Text, true);
-        QCOMPARE(int(VirtualKeyFor(Repeat)), Expected);
+        QCOMPARE(int(window::VirtualKeyFor(Repeat)), Expected);
     }
 };
 

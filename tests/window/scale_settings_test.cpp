@@ -28,19 +28,19 @@ private slots:
     {
         QFETCH(QByteArray, Value);
         QFETCH(QByteArray, Whole);
-        QCOMPARE(WholeScaleSetting(Value), Whole);
+        QCOMPARE(window::WholeScaleSetting(Value), Whole);
     }
 
     void BothSettingsAreRoundedInTheEnvironment()
     {
         qputenv("QT_SCALE_FACTOR", "1.5");
         qputenv("QT_SCREEN_SCALE_FACTORS", "VGA-1=1.5");
-        RoundScaleSettings();
+        window::RoundScaleSettings();
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
         QCOMPARE(qgetenv("QT_SCREEN_SCALE_FACTORS"), QByteArray("VGA-1=2"));
         qunsetenv("QT_SCALE_FACTOR");
         qunsetenv("QT_SCREEN_SCALE_FACTORS");
-        RoundScaleSettings();
+        window::RoundScaleSettings();
         QVERIFY(!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
         QVERIFY(!qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"));
     }

@@ -7,21 +7,21 @@
 // The messages as Qt 6 gives them on the way to each failure.
 namespace {
 
-using Held = std::vector<StartUpErrors::Message>;
+using Held = std::vector<window::StartUpErrors::Message>;
 
 const QString NoPluginFatal = QStringLiteral(
     "This application failed to start because no Qt platform plugin could be initialized. "
     "Reinstalling the application may fix this problem.\n\nAvailable platform plugins are: "
     "eglfs, linuxfb, minimal, offscreen, wayland, xcb.");
 
-StartUpErrors::Message Trying(const char* Plugin)
+window::StartUpErrors::Message Trying(const char* Plugin)
 {
     return {QtDebugMsg, "qt.qpa.plugin",
             QStringLiteral("Attempting to load Qt platform plugin \"%1\" with arguments QList()")
                 .arg(QLatin1String(Plugin))};
 }
 
-StartUpErrors::Message FoundButNotLoaded(const char* Plugin)
+window::StartUpErrors::Message FoundButNotLoaded(const char* Plugin)
 {
     return {QtInfoMsg, "qt.qpa.plugin",
             QStringLiteral("Could not load the Qt platform plugin \"%1\" in \"\" even though it "
@@ -29,7 +29,7 @@ StartUpErrors::Message FoundButNotLoaded(const char* Plugin)
                 .arg(QLatin1String(Plugin))};
 }
 
-StartUpErrors::Message NotFound(const char* Plugin)
+window::StartUpErrors::Message NotFound(const char* Plugin)
 {
     return {QtWarningMsg, "qt.qpa.plugin",
             QStringLiteral("Could not find the Qt platform plugin \"%1\" in \"\"")
@@ -126,8 +126,9 @@ private slots:
         QFETCH(QString, Fatal);
         QFETCH(bool, PlatformUp);
         QFETCH(QString, Line);
-        QCOMPARE(QString::fromStdString(StartUpErrors::FailureLine(Messages, Fatal, PlatformUp)),
-                 Line);
+        QCOMPARE(
+            QString::fromStdString(window::StartUpErrors::FailureLine(Messages, Fatal, PlatformUp)),
+            Line);
     }
 };
 

@@ -20,7 +20,7 @@ class TimerClockTest : public QObject {
 private slots:
     void StartsOffAtOneMillisecond()
     {
-        TimerClock Clock;
+        window::TimerClock Clock;
         QCOMPARE(Clock.Enabled(), false);
         QCOMPARE(Clock.Interval(), 1U);
         QVERIFY(!Clock.Timer().isActive());
@@ -46,13 +46,13 @@ private slots:
         QFETCH(int, Period);
 
         // Set while off, then switched on; and switched on first, then set.
-        TimerClock Before;
+        window::TimerClock Before;
         Before.SetInterval(Interval);
         Before.SetEnabled(true);
         QCOMPARE(Before.Interval(), Interval);
         QCOMPARE(Before.Timer().interval(), Period);
 
-        TimerClock After;
+        window::TimerClock After;
         After.SetEnabled(true);
         After.SetInterval(Interval);
         QCOMPARE(After.Interval(), Interval);
@@ -70,7 +70,7 @@ private slots:
     void SameValueDoesNotRestartThePeriod()
     {
         QFETCH(bool, SetInterval);
-        TimerClock Clock;
+        window::TimerClock Clock;
         Clock.SetInterval(LongInterval);
         Clock.SetEnabled(true);
         const int TimerId = Clock.Timer().timerId();
@@ -89,7 +89,7 @@ private slots:
 
     void NewIntervalRearmsWithAFullPeriod()
     {
-        TimerClock Clock;
+        window::TimerClock Clock;
         Clock.SetInterval(LongInterval);
         Clock.SetEnabled(true);
         QThread::msleep(60);
@@ -100,7 +100,7 @@ private slots:
 
     void NewIntervalWhileOffDoesNotStart()
     {
-        TimerClock Clock;
+        window::TimerClock Clock;
         Clock.SetInterval(250);
         QCOMPARE(Clock.Interval(), 250U);
         QVERIFY(!Clock.Timer().isActive());
@@ -110,7 +110,7 @@ private slots:
 
     void TicksWhileOnAndStopsWhenOff()
     {
-        TimerClock Clock;
+        window::TimerClock Clock;
         QSignalSpy Ticks(&Clock.Timer(), &QTimer::timeout);
         Clock.SetEnabled(true);
         QVERIFY(Ticks.wait(2000));
@@ -127,7 +127,7 @@ private slots:
         // Stopping the refused timer: Qt 6.4 warns, Qt 6.8 does not.
         const ToleratedWarning Stop(QStringLiteral("QObject::killTimer: "));
         QThread Elsewhere;
-        TimerClock Clock;
+        window::TimerClock Clock;
         Clock.Timer().moveToThread(&Elsewhere);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QObject::startTimer: "));
         try {

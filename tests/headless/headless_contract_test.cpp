@@ -12,14 +12,14 @@ public:
     duel::FieldCanvas& Field() override { return field_; }
     contract::TextBoxSize BoxOf(std::string_view Utf8) override
     {
-        return {duel::MemoryField::GlyphWidth * duel::CodePointCount(Utf8),
-                duel::MemoryField::LineHeight};
+        return {headless::MemoryField::GlyphWidth * headless::CodePointCount(Utf8),
+                headless::MemoryField::LineHeight};
     }
     bool HasScreen() const override { return false; }
     bool DrawsTexts() const override { return false; }
 
 private:
-    duel::MemoryField field_;
+    headless::MemoryField field_;
 };
 
 class ManualClockSubject final : public contract::ClockUnderTest {
@@ -28,10 +28,10 @@ public:
     std::uint32_t PeriodStarts() const override { return clock_.Starts(); }
     // The caller runs its ticks: a period runs exactly while it is on.
     bool TimerRuns() const override { return clock_.Enabled(); }
-    void RefuseNextTimer() override { clock_.FailNextStart(); }
+    void RefuseNextTimer() override { clock_.RefuseNextTimer(); }
 
 private:
-    duel::ManualClock clock_;
+    headless::ManualClock clock_;
 };
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace win32 {
+
 // The main window: the field (Image1) shown 8 pixels in from the client area's corner, the
 // clock (Timer1), and the duel they drive. Made once by the program's start.
 class TForm1 {
@@ -47,3 +49,5 @@ private:
     int scale_ = 1;
     ScrollBox scrollBox_;
 };
+
+} // namespace win32

@@ -1,7 +1,7 @@
 // The main window on a real (Wine's) window system: its stored settings, the title screen, keys
 // as messages, the error box, what each change repaints, scroll bars and closing.
 
-#include "win32/unit1.h"
+#include "win32/main_window.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -36,7 +36,7 @@ protected:
         }
     }
 
-    TForm1 Form1{GetModuleHandleW(nullptr)};
+    win32::TForm1 Form1{GetModuleHandleW(nullptr)};
 
     void Key(WPARAM VirtualKey, std::uint32_t ScanCode)
     {

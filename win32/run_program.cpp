@@ -1,11 +1,13 @@
-#include "win32/program_start.h"
+#include "win32/run_program.h"
 
 #include "program/form_settings.h"
-#include "win32/error_box.h"
-#include "win32/unit1.h"
+#include "win32/error_message_box.h"
+#include "win32/main_window.h"
 
 #include <exception>
 #include <optional>
+
+namespace win32 {
 
 int RunProgram(HINSTANCE Instance, int ShowCommand, const std::function<void(TForm1&)>& BeforeShow)
 {
@@ -29,3 +31,5 @@ int RunProgram(HINSTANCE Instance, int ShowCommand, const std::function<void(TFo
     }
     return static_cast<int>(Message.wParam);
 }
+
+} // namespace win32

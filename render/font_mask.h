@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace render {
+
 // A text rendered with Qt's font into a mask of its own.
 struct TextMask {
     std::int32_t Width = 0;
@@ -19,7 +21,8 @@ struct TextMask {
 // The field's text font: small, proportional, with Cyrillic, and with no grey edge pixels.
 QFont TextMaskFont();
 
-// Renders Text with Font into a mask, its baseline at the font's ascent. The build renders the
-// program's own texts with this ahead of time, and the field renders any other text with it
-// at run time, so the two agree. Needs a QGuiApplication.
+// Renders Text with Font into a mask, its baseline at the font's ascent: how the build renders
+// the program's own texts. Needs a QGuiApplication.
 TextMask RenderTextMask(const QFont& Font, const QString& Text);
+
+} // namespace render

@@ -1,14 +1,16 @@
-#include "win32/unit1.h"
+#include "win32/main_window.h"
 
 #include "program/form_settings.h"
 #include "program/key_down.h"
 #include "program/title_screen.h"
 #include "win32/display_scale.h"
-#include "win32/error_box.h"
+#include "win32/error_message_box.h"
 #include "win32/key_message.h"
 #include "win32/system_message.h"
 #include "win32/wide_text.h"
 #include "win32/window_dpi.h"
+
+namespace win32 {
 
 namespace {
 
@@ -238,3 +240,5 @@ LRESULT TForm1::Dispatch(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam
     }
     return DefWindowProcW(Window, Message, WParam, LParam);
 }
+
+} // namespace win32

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace win32 {
+
 class TForm1;
 
 // The program's start: the main window from its stored settings, shown as the starter asked
@@ -12,3 +14,5 @@ class TForm1;
 // is shown in an error box and ends the program with 1.
 int RunProgram(HINSTANCE Instance, int ShowCommand,
                const std::function<void(TForm1&)>& BeforeShow = {});
+
+} // namespace win32

@@ -14,14 +14,7 @@
 
 namespace {
 
-class CanvasFieldSubject final : public contract::WindowFieldSubject<web::CanvasField> {
-public:
-    contract::TextBoxSize BoxOf(std::string_view Utf8) override
-    {
-        const web::CanvasField::Box Box = web::CanvasField::BoxOf(Utf8);
-        return {Box.Width, Box.Height};
-    }
-};
+using CanvasFieldSubject = contract::WindowFieldSubject<web::CanvasField>;
 
 using BrowserClockSubject = contract::PlatformClockSubject<web::BrowserClock>;
 

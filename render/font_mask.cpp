@@ -1,9 +1,11 @@
-#include "window/text_mask.h"
+#include "render/font_mask.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+
+namespace render {
 
 QFont TextMaskFont()
 {
@@ -47,3 +49,5 @@ TextMask RenderTextMask(const QFont& Font, const QString& Text)
     }
     return Mask;
 }
+
+} // namespace render

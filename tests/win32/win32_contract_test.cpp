@@ -2,7 +2,7 @@
 // window meets.
 #include "subjects.h"
 #include "win32/gdi_field.h"
-#include "win32/unit1.h"
+#include "win32/main_window.h"
 #include "win32/wide_text.h"
 #include "win32/window_timer.h"
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-class GdiFieldSubject final : public contract::WindowFieldSubject<GdiField> {
+class GdiFieldSubject final : public contract::WindowFieldSubject<win32::GdiField> {
 public:
     contract::TextBoxSize BoxOf(std::string_view Utf8) override
     {
@@ -22,7 +22,7 @@ public:
     }
 };
 
-class WindowTimerSubject final : public contract::PlatformClockSubject<WindowTimer> {
+class WindowTimerSubject final : public contract::PlatformClockSubject<win32::WindowTimer> {
 public:
     WindowTimerSubject() : PlatformClockSubject([] {}) {}
 };
@@ -128,7 +128,7 @@ private:
         const bool OkOnly = GetDlgItem(Window, IDOK) != nullptr &&
                             GetDlgItem(Window, IDCANCEL) == nullptr &&
                             GetDlgItem(Window, IDYES) == nullptr;
-        answering_->boxes_.push_back({ToUtf8(Caption), ToUtf8(Text), OkOnly});
+        answering_->boxes_.push_back({win32::ToUtf8(Caption), win32::ToUtf8(Text), OkOnly});
         PostMessageW(Window, WM_COMMAND, IDOK, 0);
         return FALSE;
     }
@@ -142,7 +142,7 @@ private:
     // The subject whose key is being pressed: a thread timer carries no pointer of its own.
     static inline FormSubject* answering_ = nullptr;
 
-    std::optional<TForm1> form_;
+    std::optional<win32::TForm1> form_;
     std::vector<contract::ErrorBoxSeen> boxes_;
 };
 

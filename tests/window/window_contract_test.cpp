@@ -1,15 +1,12 @@
 // The window's field, clock and main window against the contracts every field, clock and main
 // window meets.
 #include "duel/key_codes.h"
-#include "program/text_mask.h"
 #include "subjects.h"
 #include "window/image_field.h"
 #include "window/timer_clock.h"
 #include "window/unit1.h"
-#include "window/utf8.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -22,21 +19,12 @@
 
 namespace {
 
-class ImageFieldSubject final : public contract::WindowFieldSubject<ImageField> {
+class ImageFieldSubject final : public contract::WindowFieldSubject<window::ImageField> {
 public:
     ImageFieldSubject() { field_.FirstField(); }
-
-    contract::TextBoxSize BoxOf(std::string_view Utf8) override
-    {
-        if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
-            return {Mask->Width, Mask->Height};
-        }
-        const QFontMetrics Metrics(ImageField::TextFont());
-        return {Metrics.horizontalAdvance(FromUtf8(Utf8)), Metrics.height()};
-    }
 };
 
-using TimerClockSubject = contract::PlatformClockSubject<TimerClock>;
+using TimerClockSubject = contract::PlatformClockSubject<window::TimerClock>;
 
 // The main window, shown, with keys as the key events the window system sends it.
 class FormSubject final : public contract::FormUnderTest, public QObject {
@@ -114,7 +102,7 @@ private:
         return {VirtualKey, Qt::NoModifier, QString(QChar(VirtualKey)).toLower()};
     }
 
-    TForm1 form_;
+    window::TForm1 form_;
     std::vector<contract::ErrorBoxSeen> boxes_;
     std::vector<duel::FieldRect> repainted_;
 };

@@ -1,0 +1,15 @@
+# zorveni_add_e2e_test(<name> <script.py> [LABELS <label>...] ARGS <argument>...)
+# An end-to-end test: a script of tests/e2e/ (or another path) that drives a real program on a
+# private X server, with the labels "e2e" and any given, five minutes at most, and no bytecode
+# caches written into the source tree. The scripts import their helpers as packages from the
+# top of the source tree.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+function(zorveni_add_e2e_test Name Script)
+    cmake_parse_arguments(PARSE_ARGV 2 Test "" "" "LABELS;ARGS")
+    add_test(NAME ${Name} COMMAND ${Python3_EXECUTABLE} ${Script} ${Test_ARGS})
+    set_tests_properties(${Name} PROPERTIES
+        LABELS "e2e;${Test_LABELS}"
+        TIMEOUT 300
+        ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;PYTHONPATH=${PROJECT_SOURCE_DIR}")
+endfunction()
