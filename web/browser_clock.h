@@ -29,6 +29,9 @@ public:
     // Whether a browser timer is armed, and with which period.
     bool TimerRuns() const { return timer_ != 0; }
     std::int32_t TimerPeriod() const { return period_; }
+    // When the last tick was due (or the period started), on the page's clock: what the next
+    // call's ticks are counted from.
+    double LastTickDue() const { return lastTick_; }
 
 private:
     bool StartTimer(std::int32_t Period) override;

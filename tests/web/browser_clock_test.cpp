@@ -54,8 +54,11 @@ TEST(BrowserClock, EachTimerCallOwesTheWholePeriodsSinceTheLastTick)
     web::BrowserClock Clock;
     Clock.SetInterval(16);
     Clock.SetEnabled(true);
-    // The period started a few microseconds before this, at most.
-    double Due = emscripten_get_now();
+    // Counted from when the clock says the period started: the page's clock read again here
+    // would be later by however long this machine took, and a case 0.2 ms from a period's end
+    // would then count one more.
+    double Due = Clock.LastTickDue();
+    EXPECT_LE(Due, emscripten_get_now());
     for (const CallCase& Call : Calls) {
         SCOPED_TRACE(Call.Late);
         const double Now = Due + Call.Late;
@@ -68,12 +71,17 @@ TEST(BrowserClock, EachTimerCallOwesTheWholePeriodsSinceTheLastTick)
 TEST(BrowserClock, ANewPeriodCountsFromWhenItStarted)
 {
     web::BrowserClock Clock;
+    const double Before = emscripten_get_now();
     Clock.SetEnabled(true);
-    EXPECT_EQ(Clock.TakeDueTicks(emscripten_get_now() + 10000.5), 625);
-    // Re-armed: counted afresh from now, not from the 625th tick, due 10 s from now.
+    const double Started = Clock.LastTickDue();
+    EXPECT_GE(Started, Before);
+    EXPECT_EQ(Clock.TakeDueTicks(Started + 10000.5), 625);
+    // Re-armed: counted afresh from then, not from the 625th tick, due 10 s after the start.
     Clock.SetInterval(64);
-    EXPECT_EQ(Clock.TakeDueTicks(emscripten_get_now() + 200.5), 3);
-    EXPECT_EQ(Clock.TakeDueTicks(emscripten_get_now() + 1e18), std::numeric_limits<std::int32_t>::max());
+    const double Restarted = Clock.LastTickDue();
+    EXPECT_LT(Restarted, Started + 10000.0);
+    EXPECT_EQ(Clock.TakeDueTicks(Restarted + 200.5), 3);
+    EXPECT_EQ(Clock.TakeDueTicks(Restarted + 1e18), std::numeric_limits<std::int32_t>::max());
 }
 
 } // namespace
