@@ -64,9 +64,8 @@ std::int32_t BrowserClock::TakeDueTicks(double Now)
     const double Periods = std::floor((Now - lastTick_ + ClockGrain) / period_);
     // A call a little early still ticks once, and the next one is measured from where this
     // tick was due; a page's clock that went back (it does not) counts as one period.
-    const double Due = Periods >= 1.0
-                           ? std::min(Periods, double{std::numeric_limits<std::int32_t>::max()})
-                           : 1.0;
+    const double Due =
+        Periods >= 1.0 ? std::min(Periods, double{std::numeric_limits<std::int32_t>::max()}) : 1.0;
     lastTick_ += Due * period_;
     return static_cast<std::int32_t>(Due);
 }

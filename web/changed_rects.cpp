@@ -35,8 +35,9 @@ void ChangedRects::Add(const duel::FieldRect& Rect)
         }
     }
     // Rectangles the new one covers go: a new blank field leaves only itself.
-    const auto Kept = std::remove_if(rects_.begin(), rects_.begin() + static_cast<std::ptrdiff_t>(count_),
-                                     [&Rect](const duel::FieldRect& Old) { return Covers(Rect, Old); });
+    const auto Kept =
+        std::remove_if(rects_.begin(), rects_.begin() + static_cast<std::ptrdiff_t>(count_),
+                       [&Rect](const duel::FieldRect& Old) { return Covers(Rect, Old); });
     count_ = static_cast<std::size_t>(Kept - rects_.begin());
     if (count_ < Capacity) {
         rects_[count_++] = Rect;

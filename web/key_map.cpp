@@ -12,10 +12,17 @@ struct CodeKey {
 
 // The keypad's plus and minus only: the main keyboard's (Equal, Minus) change nothing.
 constexpr CodeKey GameKeys[] = {
-    {"Space", duel::VK_SPACE},        {"ArrowLeft", duel::VK_LEFT}, {"ArrowUp", duel::VK_UP},
-    {"ArrowRight", duel::VK_RIGHT},   {"ArrowDown", duel::VK_DOWN}, {"KeyA", duel::VK_A},
-    {"KeyD", duel::VK_D},             {"KeyS", duel::VK_S},         {"KeyW", duel::VK_W},
-    {"NumpadAdd", duel::VK_ADD},      {"NumpadSubtract", duel::VK_SUBTRACT},
+    {"Space", duel::VK_SPACE},
+    {"ArrowLeft", duel::VK_LEFT},
+    {"ArrowUp", duel::VK_UP},
+    {"ArrowRight", duel::VK_RIGHT},
+    {"ArrowDown", duel::VK_DOWN},
+    {"KeyA", duel::VK_A},
+    {"KeyD", duel::VK_D},
+    {"KeyS", duel::VK_S},
+    {"KeyW", duel::VK_W},
+    {"NumpadAdd", duel::VK_ADD},
+    {"NumpadSubtract", duel::VK_SUBTRACT},
 };
 
 } // namespace

@@ -12,8 +12,8 @@
 // for the game's own keys, whose default action (scrolling, going back) the page then stops.
 extern "C" EMSCRIPTEN_KEEPALIVE int zorveni_key_down(web::TForm1* Form, int CodeBytes)
 {
-    const std::size_t Bytes = std::min(static_cast<std::size_t>(std::max(CodeBytes, 0)),
-                                       Form->KeyCode.size());
+    const std::size_t Bytes =
+        std::min(static_cast<std::size_t>(std::max(CodeBytes, 0)), Form->KeyCode.size());
     return Form->FormKeyDown(std::string_view(Form->KeyCode.data(), Bytes)) ? 1 : 0;
 }
 

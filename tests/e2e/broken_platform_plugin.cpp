@@ -9,7 +9,7 @@ int* ZorveniMissing = &zorveni_missing_symbol;
 class BrokenPlatformPlugin : public QObject {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3" FILE
-                      "broken_platform_plugin.json")
+                          "broken_platform_plugin.json")
 };
 
 #include "broken_platform_plugin.moc"

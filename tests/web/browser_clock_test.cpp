@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <emscripten.h>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 

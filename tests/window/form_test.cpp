@@ -106,8 +106,7 @@ char* toString(const ErrorBoxSeen& Seen)
 
 // The box of a refused timer: the message under the application's title, with OK.
 const ErrorBoxSeen NoTimerBox{QStringLiteral("Зорвени"),
-                              QStringLiteral("Недостаточно доступных таймеров"),
-                              QMessageBox::Ok};
+                              QStringLiteral("Недостаточно доступных таймеров"), QMessageBox::Ok};
 
 // Reads and closes the next modal error box from the event loop that runs while it is open.
 void AnswerTheErrorBox(QObject* Context, ErrorBoxSeen& Seen)

@@ -67,15 +67,17 @@ private slots:
             << NoPluginFatal << false << NoDisplay;
         QTest::newRow("a frame buffer without a screen")
             << Held{Trying("linuxfb"),
-                    {QtWarningMsg, "default", QStringLiteral("linuxfb: Failed to initialize screen")}}
-            << QStringLiteral("Cannot create window: no screens available") << true
-            << NoDisplay;
+                    {QtWarningMsg, "default",
+                     QStringLiteral("linuxfb: Failed to initialize screen")}}
+            << QStringLiteral("Cannot create window: no screens available") << true << NoDisplay;
         QTest::newRow("no such plugin")
             << Held{Trying("nosuchplugin"), NotFound("nosuchplugin")} << NoPluginFatal << false
             << QStringLiteral("Зорвени: платформенный модуль Qt «nosuchplugin» не загрузился: "
                               "Could not find the Qt platform plugin \"nosuchplugin\" in \"\"");
         QTest::newRow("a missing plugin before one without a display")
-            << Held{Trying("nosuch"), NotFound("nosuch"), Trying("xcb"),
+            << Held{Trying("nosuch"),
+                    NotFound("nosuch"),
+                    Trying("xcb"),
                     {QtWarningMsg, "qt.qpa.xcb", QStringLiteral("could not connect to display ")},
                     FoundButNotLoaded("xcb")}
             << NoPluginFatal << false
