@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing (apt-play.txt and apt-test.txt), then builds and runs every test: the
-# debug build, the sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer), a short
-# fuzzing run, the Windows program (built with MinGW-w64, tested and played under Wine, its ZIP
-# checked), the web page in headless Chromium and headless Firefox (compared with the debug
-# build's window), and the Debian package built, played and, when run as root, installed and
-# removed again. Warnings are errors here.
+# Installs what is missing (apt-play.txt and apt-test.txt), checks that the C++ sources are laid
+# out as .clang-format says, then builds and runs every test: the debug build, the sanitizer
+# build (AddressSanitizer and UndefinedBehaviorSanitizer), a short fuzzing run, the Windows
+# program (built with MinGW-w64, tested and played under Wine, its ZIP checked), the web page in
+# headless Chromium and headless Firefox (compared with the debug build's window), and the Debian
+# package built, played and, when run as root, installed and removed again. Warnings are errors
+# here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 bash scripts/install-deps.sh scripts/apt-play.txt scripts/apt-test.txt
 ensure_runtime_dir
+
+echo "=== formatting ==="
+bash scripts/check-format.sh
 
 for preset in debug asan fuzz windows web; do
     echo "=== $preset ==="
