@@ -1,7 +1,7 @@
 // The start-up yardstick: the least a Windows program does to put a white 290 by 290 field on
 // screen in a window of the stored place and size. Ends at its first paint.
 
-#include "first_paint_report.h"
+#include "painted_line.h"
 #include "program/form_settings.h"
 
 namespace {

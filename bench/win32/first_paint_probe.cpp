@@ -1,7 +1,7 @@
 // The program's own start, through the same RunProgram() as Зорвени.exe, ending when the window
 // has painted the field for the first time.
 
-#include "first_paint_report.h"
+#include "painted_line.h"
 #include "win32/main_window.h"
 #include "win32/run_program.h"
 
