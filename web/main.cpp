@@ -17,10 +17,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zorveni_key_down(web::TForm1* Form, int Code
     return Form->FormKeyDown(std::string_view(Form->KeyCode.data(), Bytes)) ? 1 : 0;
 }
 
-int main()
+// The page's start, once the module is ready. Not main(): a returning main() ends in the
+// runtime's exit, which unwinds by throwing, and that costs a stack capture before the first frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorveni_start()
 {
     static web::TForm1 Form1;
     web::AttachPage(Form1);
     Form1.FormCreate();
-    return 0;
 }

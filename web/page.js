@@ -8,6 +8,9 @@ document.documentElement.className = "Scripted";
 var Module = {
     onAbort: function () {
         zorveniPage.failed();
+    },
+    onRuntimeInitialized: function () {
+        _zorveni_start();
     }
 };
 
@@ -42,24 +45,40 @@ var zorveniPage = (function () {
         return Math.max(least, Math.min(most, value));
     }
 
-    function place(element, x, y, width, height) {
-        element.style.left = x + "px";
-        element.style.top = y + "px";
-        element.style.width = width + "px";
-        element.style.height = height + "px";
+    // The layout is rules added to the end of the page's own style sheet, each replacing its
+    // last one. Not element.style: in Firefox its first use in a page builds the whole CSS
+    // declaration interface, about 1.5 ms before the first frame.
+    var placed = []; // this layout's rules
+    var rulesAdded = 0; // the last layout's, at the sheet's end
+
+    function place(element, x, y, width, height, more) {
+        placed.push("#" + element.id + "{left:" + x + "px;top:" + y + "px;width:" + width +
+                    "px;height:" + height + "px;" + (more || "") + "}");
+    }
+
+    function applyPlaced() {
+        var sheet = page.style.sheet;
+        for (; rulesAdded > 0; --rulesAdded) {
+            sheet.deleteRule(sheet.cssRules.length - 1);
+        }
+        for (; rulesAdded < placed.length; ++rulesAdded) {
+            sheet.insertRule(placed[rulesAdded], sheet.cssRules.length);
+        }
+        placed.length = 0;
     }
 
     // Red's pad at the top edge and green's at the bottom; start, faster and slower beside the
     // field, away from both pads (in landscape: start at the bottom of red's column, faster and
     // slower at the top of green's).
     function placeControls(portrait, width, height, left, top, boxWidth, boxHeight) {
-        var cell, button, pad;
+        var cell, button, pad, font;
         var right = left + boxWidth;
         if (portrait) {
             cell = clamp(Math.floor(Math.min(top - 2 * Gap, width - 2 * Gap) / 3), 24, CellMost);
             pad = 3 * cell;
-            place(page.redPad, (width - pad) / 2, Gap, pad, pad);
-            place(page.greenPad, (width - pad) / 2, height - Gap - pad, pad, pad);
+            font = "font-size:" + Math.round(cell * 0.45) + "px";
+            place(page.redPad, (width - pad) / 2, Gap, pad, pad, font);
+            place(page.greenPad, (width - pad) / 2, height - Gap - pad, pad, pad, font);
             button = clamp(Math.min(left - 4, ButtonMost), ButtonLeast, ButtonMost);
             var middle = top + boxHeight / 2;
             place(page.start, (left - button) / 2, middle - button / 2, button, button);
@@ -69,14 +88,14 @@ var zorveniPage = (function () {
             cell = clamp(Math.floor(Math.min(left - 2 * Gap, (height - 2 * Gap) / 2) / 3), 24,
                          CellMost);
             pad = 3 * cell;
-            place(page.redPad, (left - pad) / 2, Gap, pad, pad);
-            place(page.greenPad, right + (left - pad) / 2, height - Gap - pad, pad, pad);
+            font = "font-size:" + Math.round(cell * 0.45) + "px";
+            place(page.redPad, (left - pad) / 2, Gap, pad, pad, font);
+            place(page.greenPad, right + (left - pad) / 2, height - Gap - pad, pad, pad, font);
             button = clamp(Math.min(left - 2 * Gap, ButtonMost), ButtonLeast, ButtonMost);
             place(page.start, (left - button) / 2, height - Gap - button, button, button);
             place(page.faster, right + (left - button) / 2, Gap, button, button);
             place(page.slower, right + (left - button) / 2, Gap + button + Gap, button, button);
         }
-        page.redPad.style.fontSize = page.greenPad.style.fontSize = Math.round(cell * 0.45) + "px";
     }
 
     // The largest whole factor of device pixels per field pixel that fits beside the
@@ -84,8 +103,10 @@ var zorveniPage = (function () {
     // pixel. Lengths in CSS pixels follow from it.
     function layOut() {
         var ratio = window.devicePixelRatio || 1;
-        var width = document.documentElement.clientWidth;
-        var height = document.documentElement.clientHeight;
+        // The window's size without a scroll bar (the page has none): read without laying the
+        // page out, which asking the root element's client size would do before the first frame.
+        var width = innerWidth;
+        var height = innerHeight;
         var portrait = height >= width;
         var spareWidth = 0, spareHeight = 0;
         if (touchShown) {
@@ -113,6 +134,7 @@ var zorveniPage = (function () {
         if (touchShown) {
             placeControls(portrait, width, height, left, top, boxWidth, boxHeight);
         }
+        applyPlaced();
         // Zooming, or moving the window to another screen, changes the scale.
         matchMedia("(resolution: " + ratio + "dppx)")
             .addEventListener("change", layOut, {once: true});
@@ -271,6 +293,7 @@ var zorveniPage = (function () {
                     var names = pair.split(":");
                     page[names[0]] = document.getElementById(names[1]);
                 });
+            page.style = document.querySelector("style");
             context = page.canvas.getContext("2d");
             page.canvas.width = page.canvas.height = facts.fieldSize;
             // The field's pixels in the module's memory, seen by the canvas without a copy.
@@ -278,14 +301,14 @@ var zorveniPage = (function () {
                 new Uint8ClampedArray(HEAPU8.buffer, facts.pixels,
                                       facts.fieldSize * facts.fieldSize * 4),
                 facts.fieldSize, facts.fieldSize);
-            // Focused before it is laid out: focusing brings the page's layout up to date,
-            // which after the layout's changes would be done twice before the first frame.
-            focusField();
             if (matchMedia("(any-pointer: coarse)").matches) {
                 showTouchControls();
             } else {
                 layOut();
             }
+            // Focused once laid out: focusing brings the page's style up to date, which the first
+            // frame needs anyway; done before the layout's changes, it would be done twice.
+            focusField();
             addEventListener("resize", layOut);
             addEventListener("keydown", keyDown);
             addEventListener("pointerdown", pointerDown);
