@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Both players' routes on the game's page under a Russian layout: green's keys by their place
-(Ц Ф Ы В on W A S D), on the page's virtual time.
+(Ц Ф Ы В on W A S D), on the page's virtual time; and the keys the page saw, so that a route
+steered by Latin letters cannot pass. Firefox plays it in a window on a private X server, with
+real key events (its WebDriver cannot put Ц on W).
 
 Usage: /usr/bin/python3 -m tests.web.layout_test chromium|firefox build/web/zorveni.html
 
