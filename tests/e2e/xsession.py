@@ -1,9 +1,10 @@
-"""A private X server with the program in it: start, find, focus, type, read back, tear down.
+"""A private X server, and the program in it: start, find, focus, type, read back, tear down.
 
-Each session runs its own Xvfb on a free display number (-displayfd), so tests can run side
-by side. No window manager unless a test asks for one (openbox): keys go to the window through
+Each server is its own Xvfb on a free display number (-displayfd), so tests can run side by
+side. No window manager unless a test asks for one (openbox): keys go to the window through
 xdotool windowfocus. Everything it starts dies with it, also when the test runner kills the
-script.
+script. XServer is the server and its tools alone, for a program a test starts itself (a
+browser); Session runs the game's program on one.
 """
 
 import ctypes
@@ -60,24 +61,21 @@ def log(*parts):
 _T0 = time.monotonic()
 
 
-class Session(Owned):
-    def __init__(self, binary, screen="1024x768x24", launcher=(), window_manager=False):
-        self.binary = os.path.abspath(binary)
-        # Run openbox on the X server before the program starts.
+class XServer(Owned):
+    """A private Xvfb (and openbox if asked for), and the X tools run on it; env is the
+    environment that reaches it and nothing else."""
+
+    def __init__(self, screen="1024x768x24", window_manager=False):
+        # Run openbox on the X server.
         self.window_manager = window_manager
         self.wm = None
-        # What starts the program (e.g. Wine), before its path.
-        self.launcher = list(launcher)
         self.screen = screen
         self.xvfb = None
-        self.prog = None
-        self.wid = None
         self.tmp = tempfile.mkdtemp(prefix="zorveni-e2e-")
         self.runtime_dir = os.path.join(self.tmp, "runtime")
         os.mkdir(self.runtime_dir, 0o700)
-        self.prog_log_path = os.path.join(self.tmp, "program.log")
         self.env = dict(os.environ)
-        # The program must reach this X server and nothing else, at a scale of one.
+        # What runs here must reach this X server and nothing else, at a scale of one.
         for name in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                      "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
                      "QT_QPA_PLATFORMTHEME", "QT_FONT_DPI"):
@@ -92,14 +90,16 @@ class Session(Owned):
         missing = [t for t in TOOLS if shutil.which(t) is None]
         if missing:
             raise Failure("missing tools: %s (see scripts/apt-test.txt)" % " ".join(missing))
-        if not os.access(self.binary, os.X_OK):
-            raise Failure("no executable at %s" % self.binary)
         if self.window_manager and shutil.which("openbox") is None:
             raise Failure("missing tool: openbox (see scripts/apt-test.txt)")
         self.catch_signals()
-        self._start_xvfb()
-        if self.window_manager:
-            self._start_window_manager()
+        try:
+            self._start_xvfb()
+            if self.window_manager:
+                self._start_window_manager()
+        except BaseException:
+            self.close()
+            raise
         return self
 
     def _start_xvfb(self, timeout=30):
@@ -143,11 +143,9 @@ class Session(Owned):
         log("window manager openbox")
 
     def close(self):
-        # The program first: a launcher such as Wine's cleans up after it on the way out.
-        _stop(self.prog, PROGRAM_STOP_TIMEOUT)
         _stop(self.wm, 5)
         _stop(self.xvfb, 5)
-        self.prog = self.wm = self.xvfb = None
+        self.wm = self.xvfb = None
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def _tail(self, name, lines=30):
@@ -157,6 +155,79 @@ class Session(Owned):
         except OSError:
             return "(no log)"
         return "\n".join(text.splitlines()[-lines:])
+
+    def check_alive(self):
+        """Fails if what the tools act on has gone; the server alone has nothing of the kind."""
+
+    def _gone(self):
+        """Whether what the tools act on has gone meanwhile."""
+        return False
+
+    # --- X tools --------------------------------------------------------------------------
+
+    def run(self, argv, check=True, timeout=30, binary=False):
+        """Runs an X tool; gives up at once if what it acts on goes meanwhile (tools such as
+        import can wait a long time on a window that has gone)."""
+        tool = subprocess.Popen(argv, env=self.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, preexec_fn=die_with_parent)
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                out, err = tool.communicate(timeout=0.2)
+                break
+            except subprocess.TimeoutExpired:
+                if self._gone() or time.monotonic() > deadline:
+                    tool.kill()
+                    tool.communicate()
+                    self.check_alive()
+                    raise Failure("%s took more than %d s" % (argv[0], timeout))
+        if check and tool.returncode != 0:
+            self.check_alive()
+            raise Failure("%s failed (%d): %s" % (" ".join(argv[:3]), tool.returncode,
+                                                  err.decode(errors="replace").strip()))
+        return out if binary else out.decode(errors="replace")
+
+    def keys(self, *names, delay_ms=20):
+        """Presses and releases each key in turn, through the X server (XTest)."""
+        self.check_alive()
+        self.run(["xdotool", "key", "--delay", str(delay_ms)] + list(names))
+
+    def xdotool(self, args, timeout=60):
+        """A chain of xdotool commands in one process (key, keydown, keyup, sleep ...)."""
+        self.check_alive()
+        self.run(["xdotool"] + list(args), timeout=timeout)
+
+    def set_layout(self, layout):
+        self.run(["setxkbmap", layout])
+        got = self.run(["setxkbmap", "-query"])
+        if not any(l.split() == ["layout:", layout] for l in got.splitlines()):
+            raise Failure("setxkbmap %s did not take: %s" % (layout, got))
+        log("keyboard layout", layout)
+
+
+class Session(XServer):
+    """The game's program on a private X server."""
+
+    def __init__(self, binary, screen="1024x768x24", launcher=(), window_manager=False):
+        super().__init__(screen, window_manager)
+        self.binary = os.path.abspath(binary)
+        # What starts the program (e.g. Wine), before its path.
+        self.launcher = list(launcher)
+        self.prog = None
+        self.wid = None
+        self.prog_log_path = os.path.join(self.tmp, "program.log")
+
+    def __enter__(self):
+        if not os.access(self.binary, os.X_OK):
+            self.close()
+            raise Failure("no executable at %s" % self.binary)
+        return super().__enter__()
+
+    def close(self):
+        # The program first: a launcher such as Wine's cleans up after it on the way out.
+        _stop(self.prog, PROGRAM_STOP_TIMEOUT)
+        self.prog = self.wid = None
+        super().close()
 
     # --- the program ----------------------------------------------------------------------
 
@@ -181,6 +252,9 @@ class Session(Owned):
         log("window", self.wid)
         self.focus()
 
+    def _gone(self):
+        return self.prog is not None and self.prog.poll() is not None
+
     def stop_program(self):
         """Ends the program (a restart under Wine takes up a new keyboard layout)."""
         _stop(self.prog, PROGRAM_STOP_TIMEOUT)
@@ -201,50 +275,10 @@ class Session(Owned):
                     return int(line.split()[1])
         raise Failure("no VmRSS for pid %d" % self.prog.pid)
 
-    # --- X tools --------------------------------------------------------------------------
-
-    def run(self, argv, check=True, timeout=30, binary=False):
-        """Runs an X tool; gives up at once if the program dies meanwhile (tools such as
-        import can wait a long time on a window that has gone)."""
-        tool = subprocess.Popen(argv, env=self.env, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, preexec_fn=die_with_parent)
-        deadline = time.monotonic() + timeout
-        while True:
-            try:
-                out, err = tool.communicate(timeout=0.2)
-                break
-            except subprocess.TimeoutExpired:
-                dead = self.prog is not None and self.prog.poll() is not None
-                if dead or time.monotonic() > deadline:
-                    tool.kill()
-                    tool.communicate()
-                    self.check_alive()
-                    raise Failure("%s took more than %d s" % (argv[0], timeout))
-        if check and tool.returncode != 0:
-            self.check_alive()
-            raise Failure("%s failed (%d): %s" % (" ".join(argv[:3]), tool.returncode,
-                                                  err.decode(errors="replace").strip()))
-        return out if binary else out.decode(errors="replace")
+    # --- the window ---------------------------------------------------------------------
 
     def focus(self):
         self.run(["xdotool", "windowfocus", "--sync", self.wid], timeout=30)
-
-    def keys(self, *names, delay_ms=20):
-        """Presses and releases each key in turn, through the X server (XTest)."""
-        self.check_alive()
-        self.run(["xdotool", "key", "--delay", str(delay_ms)] + list(names))
-
-    def xdotool(self, args, timeout=60):
-        """A chain of xdotool commands in one process (key, keydown, keyup, sleep ...)."""
-        self.check_alive()
-        self.run(["xdotool"] + list(args), timeout=timeout)
-
-    def set_layout(self, layout):
-        self.run(["setxkbmap", layout])
-        got = self.run(["setxkbmap", "-query"])
-        if not any(l.split() == ["layout:", layout] for l in got.splitlines()):
-            raise Failure("setxkbmap %s did not take: %s" % (layout, got))
-        log("keyboard layout", layout)
 
     def client_size(self):
         info = self.run(["xwininfo", "-id", self.wid])

@@ -1,6 +1,7 @@
 """Headless browsers for the page's tests, Chromium or Firefox behind one interface: open a page
 from disk, press keys by their physical code, touch and click, read the page back as pixels,
-and run the page's timers on a clock of the test's.
+and run the page's timers on a clock of the test's. (Firefox shows a window on a private X
+server where keys of any layout are asked for: see firefox.py.)
 
 launch(engine, ...) starts one; each has its own empty profile in a temporary folder, and goes
 with it when the test ends, fails or is killed. What an engine cannot do it says through
@@ -82,11 +83,13 @@ def engine_argument(argv, doc):
     return argv[1], [argv[0]] + argv[2:], usage
 
 
-def launch(engine, scale=None, scripts=True, touch_screen=False, record_requests=False):
+def launch(engine, scale=None, scripts=True, touch_screen=False, record_requests=False,
+           any_layout=False):
     """A browser, not yet started (use it in a with-block): at a screen's scale (device pixels
     a CSS pixel) if given; without JavaScript if scripts is false; on a touch screen (touch
     events and a coarse pointer from the start) if touch_screen; keeping the URLs it loads
-    for requests() if record_requests."""
+    for requests() if record_requests; pressing keys of any layout, a letter on its own
+    layout's key (Ц on W), if any_layout."""
     if engine == "chromium":
         from tests.web.chromium import Chromium as kind
     elif engine == "firefox":
@@ -94,7 +97,7 @@ def launch(engine, scale=None, scripts=True, touch_screen=False, record_requests
     else:
         raise ValueError("no engine %r" % engine)
     return kind(scale=scale, scripts=scripts, touch_screen=touch_screen,
-                record_requests=record_requests)
+                record_requests=record_requests, any_layout=any_layout)
 
 
 class Browser(Owned):

@@ -26,7 +26,9 @@ TOUCH = {"enabled": True, "maxTouchPoints": 5}
 class Chromium(Browser):
     engine = "chromium"
 
-    def __init__(self, scale=None, scripts=True, touch_screen=False, record_requests=False):
+    def __init__(self, scale=None, scripts=True, touch_screen=False, record_requests=False,
+                 any_layout=False):
+        # DevTools sends a key's code and text as given: any layout's keys as they are, always.
         self.flags = ["--force-device-scale-factor=%s" % scale] if scale else []
         self.scripts = scripts
         self.touch_screen = touch_screen

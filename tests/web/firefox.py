@@ -3,6 +3,12 @@
 Firefox has no virtual time: the page's interval timers run on clock.js, installed before the
 page's own scripts. Touch events are on in every profile (a laptop's touch screen); a touch
 screen's coarse pointer, a screen's scale and JavaScript off are preferences of the profile.
+
+WebDriver's key actions carry a key's text only, and Firefox derives the physical key from it
+as on a US keyboard, so a letter of another layout cannot come from its own key that way. For
+keys of any layout Firefox runs with a window on a private X server instead, under a Latin and
+a Russian layout, and gets real X key events from xdotool; they arrive when the X server has
+passed them on, so each key waits until the page has had it.
 """
 
 import atexit
@@ -17,8 +23,9 @@ import signal
 import subprocess
 import tempfile
 import threading
+import time
 
-from tests.e2e.xsession import die_with_parent
+from tests.e2e.xsession import XServer, die_with_parent
 from tests.helpers.pixels import row
 from tests.web import png
 from tests.web.bidi import Connection
@@ -28,9 +35,20 @@ from tests.web.process_tree import descendants
 FIREFOX = "/usr/bin/firefox-esr"
 START_TIMEOUT = 60  # seconds Firefox may take to listen on a loaded machine
 STOP_TIMEOUT = 30
+KEY_TIMEOUT = 30  # seconds a real key event may take to reach the page on a loaded machine
 CLOCK = (pathlib.Path(__file__).resolve().parent / "clock.js").read_text(encoding="utf-8")
-# WebDriver's keys for the modifier bits.
+# WebDriver's keys for the modifier bits, and xdotool's.
 MODIFIERS = [(ALT, "\ue00a"), (CTRL, "\ue009"), (SHIFT, "\ue008")]
+X_MODIFIERS = [(ALT, "alt"), (CTRL, "ctrl"), (SHIFT, "shift")]
+# The X keyboard for keys of any layout: every key of KEYS is on it, the Cyrillic letters in
+# the Russian group on the keys of their place, as desktops set a Russian keyboard up.
+X_LAYOUT = "us,ru"
+# Runs before the page's own scripts when keys come from the X server: counts the keys the page
+# has had, each counted once it is released.
+COUNT_KEYS = """
+window.zorveniKeysReleased = 0;
+addEventListener("keyup", function () { window.zorveniKeysReleased++; }, true);
+"""
 
 # Nothing of its own going to the network, no first-run pages, no smooth scrolling (what the
 # remote agent does not set already); and as few processes as a page needs, which starts it
@@ -104,15 +122,16 @@ def _pref(value):
 class Firefox(Browser):
     engine = "firefox"
     CANNOT = {
-        "any layout": "WebDriver's key actions carry the key's text only; Firefox derives the "
-                      "physical key from it as on a US keyboard, so Ц cannot come from W",
         "file requests": "its WebDriver BiDi reports no network event for a file: URL, only for "
                          "data: ones",
     }
 
     def __init__(self, scale=None, scripts=True, touch_screen=False, record_requests=False,
-                 warm=True):
+                 any_layout=False, warm=True):
         self.warm = warm  # started in a copy of the warm profile
+        # With a window on an X server of its own, keys from it (see above).
+        self.any_layout = any_layout
+        self.x = None
         self.preferences = dict(PREFERENCES)
         if scale:
             self.preferences["layout.css.devPixelsPerPx"] = str(scale)
@@ -141,6 +160,11 @@ class Firefox(Browser):
         profile = self.profile_path = os.path.join(self.profile, "profile")
         browser_tmp = os.path.join(self.profile, "tmp")
         try:
+            if self.any_layout:
+                self.x = XServer()
+                self.x.__enter__()
+                self.catch_signals()  # again: ours close the browser before the server
+                self.x.set_layout(X_LAYOUT)
             os.mkdir(browser_tmp)
             if template:
                 shutil.copytree(template, profile, symlinks=True)
@@ -149,14 +173,24 @@ class Firefox(Browser):
             with open(os.path.join(profile, "user.js"), "w") as f:
                 for name, value in self.preferences.items():
                     f.write('user_pref("%s", %s);\n' % (name, _pref(value)))
+            env = dict(os.environ, TMPDIR=browser_tmp, MOZ_CRASHREPORTER_DISABLE="1")
+            if self.x is not None:
+                # On the X server, and what a window's libraries keep (GL's shader cache,
+                # settings) in our folder rather than the user's.
+                env.update(self.x.env, GDK_BACKEND="x11", TMPDIR=browser_tmp,
+                           XDG_CACHE_HOME=os.path.join(self.profile, "cache"),
+                           XDG_CONFIG_HOME=os.path.join(self.profile, "config"))
+            # With a window, Firefox gives the keyboard to its address bar on a blank start
+            # page, and to the page on any other.
+            headless, start = (["--headless"], "about:blank") if self.x is None else (
+                [], "data:text/html,")
             # In a process group of its own, all of which goes on close; and with this script
             # if it is killed outright.
             self.process = subprocess.Popen(
-                [FIREFOX, "--headless", "--no-remote", "--profile", profile,
-                 "--remote-debugging-port=0", "--width=800", "--height=600", "about:blank"],
+                [FIREFOX, *headless, "--no-remote", "--profile", profile,
+                 "--remote-debugging-port=0", "--width=800", "--height=600", start],
                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                env={**os.environ, "TMPDIR": browser_tmp, "MOZ_CRASHREPORTER_DISABLE": "1"},
-                start_new_session=True, preexec_fn=die_with_parent)
+                env=env, start_new_session=True, preexec_fn=die_with_parent)
             listening = threading.Event()
             threading.Thread(target=self._read_stderr, args=(listening,), daemon=True).start()
             if not listening.wait(START_TIMEOUT):
@@ -170,6 +204,9 @@ class Firefox(Browser):
             if self.record_requests:
                 self.send("session.subscribe", {"events": ["network.beforeRequestSent"]})
             self._add_before_load(CLOCK)
+            if self.x is not None:
+                self._add_before_load(COUNT_KEYS)
+                self._focus_window()
         except BaseException:
             self.close()
             raise
@@ -183,11 +220,27 @@ class Firefox(Browser):
                 self.listening = line
                 listening.set()
 
+    def _focus_window(self):
+        """Gives Firefox's window the X keyboard's focus (there is no window manager to)."""
+        deadline = time.monotonic() + START_TIMEOUT
+        while True:
+            found = self.x.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(self.process.pid)], check=False).split()
+            if found:
+                break
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                raise Failure("no visible window of Firefox's in %d s" % START_TIMEOUT)
+            time.sleep(0.1)
+        self.x.run(["xdotool", "windowfocus", "--sync", found[0]])
+
     def close(self):
         self.stop()
         if self.profile is not None:
             shutil.rmtree(self.profile, ignore_errors=True)
             self.profile = None
+        if self.x is not None:
+            self.x.close()
+            self.x = None
 
     def stop(self):
         if self.connection is not None:
@@ -234,6 +287,9 @@ class Firefox(Browser):
         self.fingers.clear()
         self.send("browsingContext.navigate", {"context": self.context, "url": url,
                                                "wait": "complete"})
+        if self.x is not None:
+            self.wait_until("the page to have the keyboard", "document.hasFocus()",
+                            timeout=KEY_TIMEOUT)
 
     def js(self, script, *args):
         """Runs script as a function's body with args as its arguments; gives what it returns
@@ -277,6 +333,9 @@ class Firefox(Browser):
 
     def key(self, name, modifiers=0, repeats=0):
         """Presses a key (held for repeats auto-repeats) and releases it."""
+        if self.x is not None:
+            self._x_key(name, modifiers, repeats)
+            return
         value = KEYS[name][4]
         if value is None:
             raise Failure("WebDriver has no key %s" % name)
@@ -286,6 +345,16 @@ class Firefox(Browser):
                    + [{"type": "keyUp", "value": value}]
                    + [{"type": "keyUp", "value": k} for k in reversed(held)])
         self._actions([{"type": "key", "id": "keyboard", "actions": actions}])
+
+    def _x_key(self, name, modifiers, repeats):
+        """The key as an X key event; returns once the page has had it, modifiers and all."""
+        if repeats:
+            raise Failure("no auto-repeats through the X server (%s)" % name)
+        held = [key for bit, key in X_MODIFIERS if modifiers & bit]
+        released = self.js("return zorveniKeysReleased") + 1 + len(held)
+        self.x.xdotool(["key", "+".join(held + [name])])
+        self.wait_until("the page to have had %s" % "+".join(held + [name]),
+                        "zorveniKeysReleased >= %d" % released, timeout=KEY_TIMEOUT)
 
     def touch(self, kind, points):
         """One touch event (touchStart, touchMove, touchEnd) with fingers [(id, x, y), ...]
