@@ -36,8 +36,9 @@ if [[ $# -lt 1 ]]; then
 fi
 
 export WINEDEBUG=-all
-# No prompts to fetch Mono or Gecko: nothing here needs them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No prompts to fetch Mono or Gecko: nothing here needs them. No menu entries or file
+# associations written into the user's own folders.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset WINEPREFIX WINESERVER
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zorveni-wine.XXXXXX")

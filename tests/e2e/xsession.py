@@ -20,6 +20,7 @@ import time
 from tests.e2e.facts import fact
 from tests.e2e.field import Field, parse_ppm
 from tests.e2e.owned import Owned
+from tests.helpers.paths import private_dirs
 
 CAPTION = fact("Caption")
 TOOLS = ("Xvfb", "xdotool", "setxkbmap", "xwininfo", "import")
@@ -82,6 +83,9 @@ class XServer(Owned):
             self.env.pop(name, None)
         self.env["QT_QPA_PLATFORM"] = "xcb"
         self.env["XDG_RUNTIME_DIR"] = self.runtime_dir
+        # What the window manager and the programs keep for the user (logs, settings, caches)
+        # in our folder, not the user's.
+        self.env.update(private_dirs(self.tmp))
         self.env["XDG_SESSION_TYPE"] = "x11"
 
     # --- lifetime -------------------------------------------------------------------------

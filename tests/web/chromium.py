@@ -9,6 +9,7 @@ import tempfile
 import time
 
 from tests.e2e.xsession import die_with_parent
+from tests.helpers.paths import private_dirs
 from tests.web import png
 from tests.web.browser import ALT, COMMAND_TIMEOUT, CTRL, KEYS, NUMPAD, Browser, page_url
 from tests.web.process_tree import alive, descendants
@@ -63,7 +64,8 @@ class Chromium(Browser):
         try:
             # The driver, and the browser with it, go if this script is killed outright.
             service = Service(CHROMEDRIVER, popen_kw={"preexec_fn": die_with_parent},
-                              env={**os.environ, "TMPDIR": browser_tmp})
+                              env={**os.environ, **private_dirs(self.profile, home=True),
+                                   "TMPDIR": browser_tmp})
             self.driver = webdriver.Chrome(service=service, options=options)
             self.driver.set_page_load_timeout(60)
             self.driver.set_script_timeout(60)

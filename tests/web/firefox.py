@@ -26,6 +26,7 @@ import threading
 import time
 
 from tests.e2e.xsession import XServer, die_with_parent
+from tests.helpers.paths import private_dirs
 from tests.helpers.pixels import row
 from tests.web import png
 from tests.web.bidi import Connection
@@ -173,13 +174,13 @@ class Firefox(Browser):
             with open(os.path.join(profile, "user.js"), "w") as f:
                 for name, value in self.preferences.items():
                     f.write('user_pref("%s", %s);\n' % (name, _pref(value)))
-            env = dict(os.environ, TMPDIR=browser_tmp, MOZ_CRASHREPORTER_DISABLE="1")
+            env = dict(os.environ)
             if self.x is not None:
-                # On the X server, and what a window's libraries keep (GL's shader cache,
-                # settings) in our folder rather than the user's.
-                env.update(self.x.env, GDK_BACKEND="x11", TMPDIR=browser_tmp,
-                           XDG_CACHE_HOME=os.path.join(self.profile, "cache"),
-                           XDG_CONFIG_HOME=os.path.join(self.profile, "config"))
+                env.update(self.x.env, GDK_BACKEND="x11")  # on the X server
+            # What Firefox and its libraries keep for the user (crash reports, caches, GL's
+            # shader cache, a downloads folder) in our folder rather than the user's.
+            env.update(private_dirs(self.profile, home=True), TMPDIR=browser_tmp,
+                       MOZ_CRASHREPORTER_DISABLE="1")
             # With a window, Firefox gives the keyboard to its address bar on a blank start
             # page, and to the page on any other.
             headless, start = (["--headless"], "about:blank") if self.x is None else (
