@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Measures the web page in headless Chromium and headless Firefox: its size; in each engine,
-the time from opening the file to the first paint of its field, and the browser's CPU while
-games run at the fastest pace with the touch controls shown, against a bare page that puts two
-canvas pixels every 16 ms, both browsers side by side in one run.
+the time from opening the file (and from its document's start) to the first put and the first
+paint of its field, and the browser's CPU while games run at the fastest pace with the touch
+controls shown, against a bare page that puts two canvas pixels every 16 ms, both browsers side
+by side in one run.
 
 Usage: PYTHONPATH=. /usr/bin/python3 bench/web/measure_page.py PAGE [--loads N] [--seconds S] [--engines ENGINE...]
 """
@@ -23,8 +24,11 @@ from tests.web.process_tree import cpu_seconds
 HERE = pathlib.Path(__file__).resolve().parent
 BARE_PAGE = HERE / "bare_page.html"
 
-# Notes when the page first puts pixels on a canvas, before the page's own scripts run.
+# Notes when the page's document starts (before the page's own scripts run) and when it first
+# puts pixels on a canvas. From the start on, the times leave out the browser's own navigation,
+# which moves far more from load to load than the page's work does.
 FIRST_PUT = """
+window.documentStart = performance.now();
 window.firstPut = null;
 const firstPutOf = CanvasRenderingContext2D.prototype.putImageData;
 CanvasRenderingContext2D.prototype.putImageData = function () {
@@ -37,20 +41,21 @@ FIRST_PAINT = ("(performance.getEntriesByName('first-contentful-paint')[0] || {}
 
 
 def first_paint(engine, paths, loads):
-    """For each page, the median of (first put, first contentful paint) in ms from the start
-    of navigation. The pages take turns, so that other load on the machine hits them alike."""
-    times = {path: ([], []) for path in paths}
+    """For each page, the medians of (first put, first contentful paint) in ms from the start
+    of navigation, and of (first put, first contentful paint) from the document's start. The
+    pages take turns, so that other load on the machine hits them alike."""
+    times = {path: ([], [], [], []) for path in paths}
     with launch(engine) as b:
         for _ in range(loads):
             for path in paths:
                 b.open(path, before_load=FIRST_PUT)
                 b.wait_until("the first paint", FIRST_PAINT, timeout=30)
-                put, paint = b.js("return [window.firstPut, performance.getEntriesByName("
-                                  "'first-contentful-paint')[0].startTime]")
-                times[path][0].append(put)
-                times[path][1].append(paint)
-    return [(statistics.median(puts), statistics.median(paints))
-            for puts, paints in (times[path] for path in paths)]
+                start, put, paint = b.js(
+                    "return [window.documentStart, window.firstPut, "
+                    "performance.getEntriesByName('first-contentful-paint')[0].startTime]")
+                for kept, value in zip(times[path], (put, paint, put - start, paint - start)):
+                    kept.append(value)
+    return [tuple(statistics.median(kept) for kept in times[path]) for path in paths]
 
 
 class Running:
@@ -113,12 +118,13 @@ def main():
     log("page size: %d bytes (%.1f KB; goal <= 150 KB)" % (size, size / 1024))
 
     for engine in args.engines:
-        (put, paint), (bare_put, bare_paint) = first_paint(engine, [args.page, BARE_PAGE],
-                                                           args.loads)
+        game, bare = first_paint(engine, [args.page, BARE_PAGE], args.loads)
         log("%s: opening to first paint of the field, median of %d: field put at %.1f ms, "
             "painted at %.1f ms; the bare page %.1f and %.1f ms; ratio of the paints %.2f "
-            "(goal <= 1.15)" % (engine, args.loads, put, paint, bare_put, bare_paint,
-                                paint / bare_paint))
+            "(goal <= 1.15)" % (engine, args.loads, game[0], game[1], bare[0], bare[1],
+                                game[1] / bare[1]))
+        log("%s: from the document's start, field put after %.1f ms, painted after %.1f ms; "
+            "the bare page %.1f and %.1f ms" % (engine, game[2], game[3], bare[2], bare[3]))
 
         wall, games, ticks, game_cpu, bare_cpu = cpu_side_by_side(engine, args.page, args.seconds)
         log("%s: CPU over %.1f s with %d games at the fastest pace (the last made %d ticks in "
