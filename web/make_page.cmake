@@ -41,24 +41,30 @@ function(hex_to_base64 Hex OutVar)
     set(${OutVar} "${Base64}" PARENT_SCOPE)
 endfunction()
 
+# Text without its indentation and blank lines; a line that starts with Comment goes too.
+function(strip_indentation Text Comment OutVar)
+    string(REGEX REPLACE "\n[ \t]+" "\n" Text "\n${Text}")
+    if(Comment)
+        string(REGEX REPLACE "\n${Comment}[^\n]*" "" Text "${Text}")
+    endif()
+    string(REGEX REPLACE "\n\n+" "\n" Text "${Text}")
+    string(REGEX REPLACE "^\n" "" Text "${Text}")
+    set(${OutVar} "${Text}" PARENT_SCOPE)
+endfunction()
+
 # The page's own script as the browser needs it: without its whole-line comments, the comments
 # after a statement, indentation and blank lines. Every text in the script keeps its spaces:
 # a comment is taken only where it follows code on its line, after ; { } , or ).
 function(compact_script Text OutVar)
     string(REGEX REPLACE "([;{},)])[ \t]+//[^\n]*" "\\1" Text "${Text}")
-    string(REGEX REPLACE "\n[ \t]+" "\n" Text "\n${Text}")
-    string(REGEX REPLACE "\n//[^\n]*" "" Text "${Text}")
-    string(REGEX REPLACE "\n\n+" "\n" Text "${Text}")
-    string(REGEX REPLACE "^\n" "" Text "${Text}")
+    strip_indentation("${Text}" "//" Text)
     set(${OutVar} "${Text}" PARENT_SCOPE)
 endfunction()
 
 # The style likewise: without its comments, indentation and blank lines.
 function(compact_style Text OutVar)
     string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" Text "${Text}")
-    string(REGEX REPLACE "\n[ \t]+" "\n" Text "\n${Text}")
-    string(REGEX REPLACE "\n\n+" "\n" Text "${Text}")
-    string(REGEX REPLACE "^\n" "" Text "${Text}")
+    strip_indentation("${Text}" "" Text)
     set(${OutVar} "${Text}" PARENT_SCOPE)
 endfunction()
 
