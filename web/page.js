@@ -9,6 +9,27 @@ var Module = {
     onAbort: function () {
         zorveniPage.failed();
     },
+    // The wasm is compiled away from the page's thread while the page is read, and the game
+    // starts once the page has loaded. Firefox paints nothing before the load: work done while
+    // the page is read puts the first frame off by as much, work done after it overlaps the
+    // wait for that frame. A failure rejects, and the page then says the game cannot run.
+    instantiateWasm: function (imports, receive) {
+        Promise.all([
+            new Promise(function (resolve) {
+                resolve(WebAssembly.compile(Module.wasmBinary));
+            }),
+            new Promise(function (resolve) {
+                if (document.readyState === "complete") {
+                    resolve();
+                } else {
+                    addEventListener("load", resolve, {once: true});
+                }
+            })
+        ]).then(function (ready) {
+            receive(new WebAssembly.Instance(ready[0], imports));
+        });
+        return {};
+    },
     onRuntimeInitialized: function () {
         _zorveni_start();
     }
@@ -34,12 +55,14 @@ var zorveniPage = (function () {
     function failed() {
         document.documentElement.classList.add("Failed");
     }
-    // The module's script failing before the game could start.
-    addEventListener("error", function () {
+    // The module's script or its wasm failing before the game could start.
+    function failedToStart() {
         if (facts === null) {
             failed();
         }
-    });
+    }
+    addEventListener("error", failedToStart);
+    addEventListener("unhandledrejection", failedToStart);
 
     function clamp(value, least, most) {
         return Math.max(least, Math.min(most, value));

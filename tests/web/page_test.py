@@ -483,9 +483,12 @@ NO_GAME = "Для игры нужны JavaScript и WebAssembly. · The game nee
 
 
 def without_module(engine, path):
-    """Without WebAssembly, or without JavaScript, the page says so in one line, under its
-    title."""
+    """Without WebAssembly, with a wasm the browser refuses, or without JavaScript, the page
+    says so in one line, under its title."""
     cases = [("without WebAssembly", "delete window.WebAssembly;", True),
+             ("with its wasm refused",
+              "WebAssembly.compile = function () {"
+              " return Promise.reject(new WebAssembly.CompileError('refused')); };", True),
              ("without JavaScript", None, False)]
     for what, before_load, scripts in cases:
         with launch(engine, scripts=scripts) as b:
