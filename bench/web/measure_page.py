@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Measures the web page in headless Chromium and headless Firefox: its size; in each engine,
 the time from opening the file (and from its document's start) to the first put and the first
-paint of its field, and the browser's CPU while games run at the fastest pace with the touch
-controls shown, against a bare page that puts two canvas pixels every 16 ms, both browsers side
-by side in one run.
+paint of its field, against a bare page that puts two canvas pixels every 16 ms and against
+that page grown to the game page's size; and the browser's CPU while games run at the fastest
+pace with the touch controls shown, against the bare page, both browsers side by side in one
+run.
 
 Usage: PYTHONPATH=. /usr/bin/python3 bench/web/measure_page.py PAGE [--loads N] [--seconds S] [--engines ENGINE...]
 """
@@ -11,8 +12,10 @@ Usage: PYTHONPATH=. /usr/bin/python3 bench/web/measure_page.py PAGE [--loads N] 
 import argparse
 import os
 import pathlib
+import random
 import statistics
 import sys
+import tempfile
 import time
 
 from tests.e2e.game_checks import trails
@@ -42,12 +45,19 @@ FIRST_PAINT = ("(performance.getEntriesByName('first-contentful-paint')[0] || {}
 
 def first_paint(engine, paths, loads):
     """For each page, the medians of (first put, first contentful paint) in ms from the start
-    of navigation, and of (first put, first contentful paint) from the document's start. The
-    pages take turns, so that other load on the machine hits them alike."""
+    of navigation, and of (first put, first contentful paint) from the document's start. Each
+    round opens every page once, in an order of its own, each from a blank page after a pause:
+    a page opened straight after another ran while that one's work went on, and in a fixed
+    order the same page always paid for it."""
     times = {path: ([], [], [], []) for path in paths}
+    order = list(paths)
+    shuffle = random.Random(1).shuffle  # the same orders in every run
     with launch(engine) as b:
         for _ in range(loads):
-            for path in paths:
+            shuffle(order)
+            for path in order:
+                b.goto("about:blank")
+                time.sleep(0.3)
                 b.open(path, before_load=FIRST_PUT)
                 b.wait_until("the first paint", FIRST_PAINT, timeout=30)
                 start, put, paint = b.js(
@@ -56,6 +66,17 @@ def first_paint(engine, paths, loads):
                 for kept, value in zip(times[path], (put, paint, put - start, paint - start)):
                     kept.append(value)
     return [tuple(statistics.median(kept) for kept in times[path]) for path in paths]
+
+
+def padded_bare_page(folder, size):
+    """The bare page grown to size bytes by a comment at its end: what a page's size alone
+    costs before its first paint."""
+    text = BARE_PAGE.read_bytes()
+    comment_around = len(b"<!---->\n")
+    padding = max(0, size - len(text) - comment_around)
+    path = pathlib.Path(folder) / "bare_page_padded.html"
+    path.write_bytes(text.replace(b"</body>", b"<!--" + b"x" * padding + b"-->\n</body>"))
+    return path
 
 
 class Running:
@@ -117,20 +138,26 @@ def main():
     size = os.path.getsize(args.page)
     log("page size: %d bytes (%.1f KB; goal <= 150 KB)" % (size, size / 1024))
 
-    for engine in args.engines:
-        game, bare = first_paint(engine, [args.page, BARE_PAGE], args.loads)
-        log("%s: opening to first paint of the field, median of %d: field put at %.1f ms, "
-            "painted at %.1f ms; the bare page %.1f and %.1f ms; ratio of the paints %.2f "
-            "(goal <= 1.15)" % (engine, args.loads, game[0], game[1], bare[0], bare[1],
-                                game[1] / bare[1]))
-        log("%s: from the document's start, field put after %.1f ms, painted after %.1f ms; "
-            "the bare page %.1f and %.1f ms" % (engine, game[2], game[3], bare[2], bare[3]))
+    with tempfile.TemporaryDirectory(prefix="zorveni-bench-") as folder:
+        padded = padded_bare_page(folder, size)
+        for engine in args.engines:
+            game, bare, same_size = first_paint(engine, [args.page, BARE_PAGE, padded],
+                                                args.loads)
+            log("%s: opening to first paint of the field, median of %d: field put at %.1f ms, "
+                "painted at %.1f ms; the bare page %.1f and %.1f ms; ratio of the paints %.2f "
+                "(goal <= 1.15)" % (engine, args.loads, game[0], game[1], bare[0], bare[1],
+                                    game[1] / bare[1]))
+            log("%s: from the document's start, field put after %.1f ms, painted after %.1f ms; "
+                "the bare page %.1f and %.1f ms" % (engine, game[2], game[3], bare[2], bare[3]))
+            log("%s: the bare page grown to the game page's size by a comment painted at %.1f ms, "
+                "%.2f times the bare page" % (engine, same_size[1], same_size[1] / bare[1]))
 
-        wall, games, ticks, game_cpu, bare_cpu = cpu_side_by_side(engine, args.page, args.seconds)
-        log("%s: CPU over %.1f s with %d games at the fastest pace (the last made %d ticks in "
-            "1.5 s): game page %.1f ms/s, bare page %.1f ms/s, ratio %.2f (goal <= 1.10)"
-            % (engine, wall, games, ticks, 1000 * game_cpu / wall, 1000 * bare_cpu / wall,
-               game_cpu / bare_cpu))
+            wall, games, ticks, game_cpu, bare_cpu = cpu_side_by_side(engine, args.page,
+                                                                      args.seconds)
+            log("%s: CPU over %.1f s with %d games at the fastest pace (the last made %d ticks "
+                "in 1.5 s): game page %.1f ms/s, bare page %.1f ms/s, ratio %.2f (goal <= 1.10)"
+                % (engine, wall, games, ticks, 1000 * game_cpu / wall, 1000 * bare_cpu / wall,
+                   game_cpu / bare_cpu))
     return 0
 
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures the web page in headless Chromium and headless Firefox: its size, and in each engine
-# the time from opening the file to the first paint of its field, and the browser's CPU while
-# games run at the fastest pace (touch controls shown) against a bare page that puts two canvas
-# pixels every 16 ms (bench/web/bare_page.html), side by side.
+# the time from opening the file to the first paint of its field, against a bare page that puts
+# two canvas pixels every 16 ms (bench/web/bare_page.html) and against that page grown to the
+# game page's size, and the browser's CPU while games run at the fastest pace (touch controls
+# shown) against the bare page, side by side.
 # Builds the web preset first.
 #
 # Usage: bench/web/run-web-bench.sh [--loads N] [--seconds N] [--engines E...]
