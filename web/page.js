@@ -55,6 +55,20 @@ var zorveniPage = (function () {
     function failed() {
         document.documentElement.classList.add("Failed");
     }
+    // The icon goes into the page after its first frame: Firefox decodes it on the page's
+    // thread, and before the first frame that is time the field waits. A hidden page gets it
+    // at once, since it makes no frames.
+    function showIcon() {
+        document.head.appendChild(document.getElementById("Icon").content);
+    }
+    addEventListener("load", function () {
+        if (document.visibilityState === "visible") {
+            requestAnimationFrame(function () { setTimeout(showIcon); });
+        } else {
+            showIcon();
+        }
+    });
+
     // The module's script or its wasm failing before the game could start.
     function failedToStart() {
         if (facts === null) {

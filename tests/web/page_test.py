@@ -111,7 +111,10 @@ def opened(b, page, icon_path):
                             (OFFSET - 1, OFFSET - 1), (OFFSET + SIZE, OFFSET + SIZE))}
     expect("the box's colour", ["rgb(%d, %d, %d)" % c for c in corners], [face])
 
-    href = b.js("return document.querySelector('link[rel=icon]').href")
+    # The icon joins the page after its first frame.
+    b.wait_until("the page's icon", "document.querySelector('head > link[rel=icon]') !== null",
+                 timeout=10)
+    href = b.js("return document.querySelector('head > link[rel=icon]').href")
     prefix = "data:image/x-icon;base64,"
     if not href.startswith(prefix):
         raise Failure("the page's icon is not an .ico data: URL: %.60s" % href)
