@@ -9,25 +9,20 @@ var Module = {
     onAbort: function () {
         zorveniPage.failed();
     },
-    // The wasm is compiled away from the page's thread while the page is read, and the game
-    // starts once the page has loaded. Firefox paints nothing before the load: work done while
-    // the page is read puts the first frame off by as much, work done after it overlaps the
-    // wait for that frame. A failure rejects, and the page then says the game cannot run.
+    // The wasm is compiled and the game started once the page has loaded, on the page's thread.
+    // Firefox paints nothing before the load, and work while the page is read puts the first
+    // frame off by as much: a compile on another thread too, as it takes processor time the
+    // reading needs. After the load, a few milliseconds of work cost the first frame nothing.
+    // A failure throws, and the page then says the game cannot run.
     instantiateWasm: function (imports, receive) {
-        Promise.all([
-            new Promise(function (resolve) {
-                resolve(WebAssembly.compile(Module.wasmBinary));
-            }),
-            new Promise(function (resolve) {
-                if (document.readyState === "complete") {
-                    resolve();
-                } else {
-                    addEventListener("load", resolve, {once: true});
-                }
-            })
-        ]).then(function (ready) {
-            receive(new WebAssembly.Instance(ready[0], imports));
-        });
+        function instantiate() {
+            receive(new WebAssembly.Instance(new WebAssembly.Module(Module.wasmBinary), imports));
+        }
+        if (document.readyState === "complete") {
+            instantiate();
+        } else {
+            addEventListener("load", instantiate, {once: true});
+        }
         return {};
     },
     onRuntimeInitialized: function () {
@@ -70,13 +65,11 @@ var zorveniPage = (function () {
     });
 
     // The module's script or its wasm failing before the game could start.
-    function failedToStart() {
+    addEventListener("error", function () {
         if (facts === null) {
             failed();
         }
-    }
-    addEventListener("error", failedToStart);
-    addEventListener("unhandledrejection", failedToStart);
+    });
 
     function clamp(value, least, most) {
         return Math.max(least, Math.min(most, value));

@@ -489,8 +489,10 @@ def without_module(engine, path):
     """Without WebAssembly, with a wasm the browser refuses, or without JavaScript, the page
     says so in one line, under its title."""
     cases = [("without WebAssembly", "delete window.WebAssembly;", True),
+             # Refused however the page compiles it, at once or in the background.
              ("with its wasm refused",
-              "WebAssembly.compile = function () {"
+              "WebAssembly.Module = function () { throw new WebAssembly.CompileError('refused'); };"
+              " WebAssembly.compile = function () {"
               " return Promise.reject(new WebAssembly.CompileError('refused')); };", True),
              ("without JavaScript", None, False)]
     for what, before_load, scripts in cases:
