@@ -45,7 +45,8 @@ FIRST_PAINT = ("(performance.getEntriesByName('first-contentful-paint')[0] || {}
 
 def first_paint(engine, paths, loads):
     """For each page, the medians of (first put, first contentful paint) in ms from the start
-    of navigation, and of (first put, first contentful paint) from the document's start. Each
+    of navigation and of (first put, first contentful paint) from the document's start, then
+    the mean of the paints from the navigation's start and its standard error. Each
     round opens every page once, in an order of its own, each from a blank page after a pause:
     a page opened straight after another ran while that one's work went on, and in a fixed
     order the same page always paid for it."""
@@ -65,7 +66,21 @@ def first_paint(engine, paths, loads):
                     "performance.getEntriesByName('first-contentful-paint')[0].startTime]")
                 for kept, value in zip(times[path], (put, paint, put - start, paint - start)):
                     kept.append(value)
-    return [tuple(statistics.median(kept) for kept in times[path]) for path in paths]
+    return [tuple(statistics.median(kept) for kept in times[path]) + mean_and_error(times[path][1])
+            for path in paths]
+
+
+def mean_and_error(values):
+    """The mean and its standard error. Firefox paints on its refresh timer's next beat after
+    the load, so one load's paint falls anywhere in a 16.7 ms beat: spread evenly, whose median
+    jumps from run to run by whole milliseconds, where the mean moves by its standard error."""
+    return statistics.mean(values), statistics.stdev(values) / len(values) ** 0.5
+
+
+def ratio_and_error(top, bottom):
+    """top / bottom for (mean, standard error) pairs, and the ratio's standard error."""
+    ratio = top[0] / bottom[0]
+    return ratio, ratio * ((top[1] / top[0]) ** 2 + (bottom[1] / bottom[0]) ** 2) ** 0.5
 
 
 def padded_bare_page(folder, size):
@@ -151,6 +166,11 @@ def main():
                 "the bare page %.1f and %.1f ms" % (engine, game[2], game[3], bare[2], bare[3]))
             log("%s: the bare page grown to the game page's size by a comment painted at %.1f ms, "
                 "%.2f times the bare page" % (engine, same_size[1], same_size[1] / bare[1]))
+            log("%s: means of the paints, with their standard errors: the field %.1f +- %.1f ms, "
+                "the bare page %.1f +- %.1f, at the game page's size %.1f +- %.1f; ratios of the "
+                "means %.2f +- %.2f and %.2f +- %.2f"
+                % ((engine,) + game[4:] + bare[4:] + same_size[4:]
+                   + ratio_and_error(game[4:], bare[4:]) + ratio_and_error(same_size[4:], bare[4:])))
 
             wall, games, ticks, game_cpu, bare_cpu = cpu_side_by_side(engine, args.page,
                                                                       args.seconds)
