@@ -1,10 +1,11 @@
-# Build step: the one-file page. Puts the page's style and its own script (their comments and
-# indentation left out), the module (its script, and its wasm when that is a file of its own),
+# Build step: the one-file page. Puts the page's style and its own script (minified by the
+# esbuild MINIFIER names), the module (its script, and its wasm when that is a file of its own),
 # the window's caption and the icon as a data: URL into the page's markup, with a
 # Content-Security-Policy that lets in exactly these two scripts and this style, by their
 # SHA-256, and the module's wasm, and nothing else: no other script, no request anywhere.
-#   cmake -DTEMPLATE=... -DPAGE_STYLE=... -DPAGE_SCRIPT=... -DMODULE_SCRIPT=... [-DMODULE_WASM=...]
-#         -DCAPTION_HEADER=... -DICON_URL=... -DOUTPUT=... -P make_page.cmake
+#   cmake -DMINIFIER=/usr/bin/esbuild -DTEMPLATE=... -DPAGE_STYLE=... -DPAGE_SCRIPT=...
+#         -DMODULE_SCRIPT=... [-DMODULE_WASM=...] -DCAPTION_HEADER=... -DICON_URL=...
+#         -DOUTPUT=... -P make_page.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -41,30 +42,20 @@ function(hex_to_base64 Hex OutVar)
     set(${OutVar} "${Base64}" PARENT_SCOPE)
 endfunction()
 
-# Text without its indentation and blank lines; a line that starts with Comment goes too.
-function(strip_indentation Text Comment OutVar)
-    string(REGEX REPLACE "\n[ \t]+" "\n" Text "\n${Text}")
-    if(Comment)
-        string(REGEX REPLACE "\n${Comment}[^\n]*" "" Text "${Text}")
+# The page's own script or style as the browser needs it: minified by esbuild (ES5 syntax
+# kept for the script, so that older browsers read it too).
+function(minify File Loader OutVar)
+    set(Target "")
+    if(Loader STREQUAL "js")
+        set(Target --target=es5)
     endif()
-    string(REGEX REPLACE "\n\n+" "\n" Text "${Text}")
-    string(REGEX REPLACE "^\n" "" Text "${Text}")
-    set(${OutVar} "${Text}" PARENT_SCOPE)
-endfunction()
-
-# The page's own script as the browser needs it: without its whole-line comments, the comments
-# after a statement, indentation and blank lines. Every text in the script keeps its spaces:
-# a comment is taken only where it follows code on its line, after ; { } , or ).
-function(compact_script Text OutVar)
-    string(REGEX REPLACE "([;{},)])[ \t]+//[^\n]*" "\\1" Text "${Text}")
-    strip_indentation("${Text}" "//" Text)
-    set(${OutVar} "${Text}" PARENT_SCOPE)
-endfunction()
-
-# The style likewise: without its comments, indentation and blank lines.
-function(compact_style Text OutVar)
-    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" Text "${Text}")
-    strip_indentation("${Text}" "" Text)
+    execute_process(COMMAND "${MINIFIER}" --minify --loader=${Loader} ${Target} --charset=utf8
+                            --log-level=warning
+                    INPUT_FILE "${File}" OUTPUT_VARIABLE Text RESULT_VARIABLE Failed)
+    if(Failed)
+        message(FATAL_ERROR "esbuild could not minify ${File}")
+    endif()
+    string(STRIP "${Text}" Text)
     set(${OutVar} "${Text}" PARENT_SCOPE)
 endfunction()
 
@@ -76,15 +67,12 @@ function(csp_hash Text OutVar)
 endfunction()
 
 file(READ "${TEMPLATE}" Page)
-file(READ "${PAGE_SCRIPT}" PageScript)
 file(READ "${MODULE_SCRIPT}" ModuleScript)
+minify("${PAGE_SCRIPT}" js PageScript)
+set(PageStyle "")
 if(PAGE_STYLE)
-    file(READ "${PAGE_STYLE}" PageStyle)
-else()
-    set(PageStyle "")
+    minify("${PAGE_STYLE}" css PageStyle)
 endif()
-compact_script("${PageScript}" PageScript)
-compact_style("${PageStyle}" PageStyle)
 # A module whose wasm is a file of its own gets it as the module's wasmBinary, decoded from
 # base64 at once, natively where the browser can: the module then neither fetches it nor
 # decodes it in script.

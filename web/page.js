@@ -5,25 +5,10 @@
 // platform's error box. Runs before the module, so that a module that fails says so.
 document.documentElement.className = "Scripted";
 
+// The module compiles its wasm (Module.wasmBinary, put in by the build) in the background.
 var Module = {
-    onAbort: function () {
-        zorveniPage.failed();
-    },
-    // The wasm is compiled and the game started once the page has loaded, on the page's thread.
-    // Firefox paints nothing before the load, and work while the page is read puts the first
-    // frame off by as much: a compile on another thread too, as it takes processor time the
-    // reading needs. After the load, a few milliseconds of work cost the first frame nothing.
-    // A failure throws, and the page then says the game cannot run.
-    instantiateWasm: function (imports, receive) {
-        function instantiate() {
-            receive(new WebAssembly.Instance(new WebAssembly.Module(Module.wasmBinary), imports));
-        }
-        if (document.readyState === "complete") {
-            instantiate();
-        } else {
-            addEventListener("load", instantiate, {once: true});
-        }
-        return {};
+    onAbort: function (what) {
+        zorveniPage.aborted(what);
     },
     onRuntimeInitialized: function () {
         _zorveni_start();
@@ -42,29 +27,25 @@ var zorveniPage = (function () {
     var context = null;
     var page = {};
     var touchShown = false;
+    var scaleWatched = 0; // the scale scaleQuery matches
+    var scaleQuery = null;
     var running = false;
     var wakeLock = null;
     var askingForLock = false;
     var pressedByPointer = []; // touches' targets pressed, their touchstart yet to come
 
+    // Before the game started, the browser could not run the module: the page says what the
+    // game needs. After, the module stopped, and the error box says why.
     function failed() {
         document.documentElement.classList.add("Failed");
     }
-    // The icon goes into the page after its first frame: Firefox decodes it on the page's
-    // thread, and before the first frame that is time the field waits. A hidden page gets it
-    // at once, since it makes no frames.
-    function showIcon() {
-        document.head.appendChild(document.getElementById("Icon").content);
-    }
-    addEventListener("load", function () {
-        if (document.visibilityState === "visible") {
-            requestAnimationFrame(function () { setTimeout(showIcon); });
+    function aborted(what) {
+        if (facts === null) {
+            failed();
         } else {
-            showIcon();
+            showErrorBox(document.title, "Aborted(" + what + ")");
         }
-    });
-
-    // The module's script or its wasm failing before the game could start.
+    }
     addEventListener("error", function () {
         if (facts === null) {
             failed();
@@ -75,40 +56,25 @@ var zorveniPage = (function () {
         return Math.max(least, Math.min(most, value));
     }
 
-    // The layout is rules added to the end of the page's own style sheet, each replacing its
-    // last one. Not element.style: in Firefox its first use in a page builds the whole CSS
-    // declaration interface, about 1.5 ms before the first frame.
-    var placed = []; // this layout's rules
-    var rulesAdded = 0; // the last layout's, at the sheet's end
-
-    function place(element, x, y, width, height, more) {
-        placed.push("#" + element.id + "{left:" + x + "px;top:" + y + "px;width:" + width +
-                    "px;height:" + height + "px;" + (more || "") + "}");
-    }
-
-    function applyPlaced() {
-        var sheet = page.style.sheet;
-        for (; rulesAdded > 0; --rulesAdded) {
-            sheet.deleteRule(sheet.cssRules.length - 1);
-        }
-        for (; rulesAdded < placed.length; ++rulesAdded) {
-            sheet.insertRule(placed[rulesAdded], sheet.cssRules.length);
-        }
-        placed.length = 0;
+    function place(element, x, y, width, height) {
+        var style = element.style;
+        style.left = x + "px";
+        style.top = y + "px";
+        style.width = width + "px";
+        style.height = height + "px";
     }
 
     // Red's pad at the top edge and green's at the bottom; start, faster and slower beside the
     // field, away from both pads (in landscape: start at the bottom of red's column, faster and
     // slower at the top of green's).
     function placeControls(portrait, width, height, left, top, boxWidth, boxHeight) {
-        var cell, button, pad, font;
+        var cell, button, pad;
         var right = left + boxWidth;
         if (portrait) {
             cell = clamp(Math.floor(Math.min(top - 2 * Gap, width - 2 * Gap) / 3), 24, CellMost);
             pad = 3 * cell;
-            font = "font-size:" + Math.round(cell * 0.45) + "px";
-            place(page.redPad, (width - pad) / 2, Gap, pad, pad, font);
-            place(page.greenPad, (width - pad) / 2, height - Gap - pad, pad, pad, font);
+            place(page.redPad, (width - pad) / 2, Gap, pad, pad);
+            place(page.greenPad, (width - pad) / 2, height - Gap - pad, pad, pad);
             button = clamp(Math.min(left - 4, ButtonMost), ButtonLeast, ButtonMost);
             var middle = top + boxHeight / 2;
             place(page.start, (left - button) / 2, middle - button / 2, button, button);
@@ -118,14 +84,14 @@ var zorveniPage = (function () {
             cell = clamp(Math.floor(Math.min(left - 2 * Gap, (height - 2 * Gap) / 2) / 3), 24,
                          CellMost);
             pad = 3 * cell;
-            font = "font-size:" + Math.round(cell * 0.45) + "px";
-            place(page.redPad, (left - pad) / 2, Gap, pad, pad, font);
-            place(page.greenPad, right + (left - pad) / 2, height - Gap - pad, pad, pad, font);
+            place(page.redPad, (left - pad) / 2, Gap, pad, pad);
+            place(page.greenPad, right + (left - pad) / 2, height - Gap - pad, pad, pad);
             button = clamp(Math.min(left - 2 * Gap, ButtonMost), ButtonLeast, ButtonMost);
             place(page.start, (left - button) / 2, height - Gap - button, button, button);
             place(page.faster, right + (left - button) / 2, Gap, button, button);
             place(page.slower, right + (left - button) / 2, Gap + button + Gap, button, button);
         }
+        page.redPad.style.fontSize = page.greenPad.style.fontSize = Math.round(cell * 0.45) + "px";
     }
 
     // The largest whole factor of device pixels per field pixel that fits beside the
@@ -133,8 +99,7 @@ var zorveniPage = (function () {
     // pixel. Lengths in CSS pixels follow from it.
     function layOut() {
         var ratio = window.devicePixelRatio || 1;
-        // The window's size without a scroll bar (the page has none): read without laying the
-        // page out, which asking the root element's client size would do before the first frame.
+        // The window's size; the page has no scroll bar.
         var width = innerWidth;
         var height = innerHeight;
         var portrait = height >= width;
@@ -164,10 +129,20 @@ var zorveniPage = (function () {
         if (touchShown) {
             placeControls(portrait, width, height, left, top, boxWidth, boxHeight);
         }
-        applyPlaced();
-        // Zooming, or moving the window to another screen, changes the scale.
-        matchMedia("(resolution: " + ratio + "dppx)")
-            .addEventListener("change", layOut, {once: true});
+        watchScale(ratio);
+    }
+
+    // Zooming, or moving the window to another screen, changes the scale: one listener at a
+    // time, for the scale of the last layout.
+    function watchScale(ratio) {
+        if (ratio !== scaleWatched) {
+            if (scaleQuery !== null) {
+                scaleQuery.removeEventListener("change", layOut);
+            }
+            scaleWatched = ratio;
+            scaleQuery = matchMedia("(resolution: " + ratio + "dppx)");
+            scaleQuery.addEventListener("change", layOut);
+        }
     }
 
     function showTouchControls() {
@@ -311,8 +286,15 @@ var zorveniPage = (function () {
         }
     }
 
+    function showErrorBox(caption, message) {
+        page.errorCaption.textContent = caption;
+        page.errorText.textContent = message;
+        page.errorBox.hidden = false;
+        page.errorOk.focus({preventScroll: true});
+    }
+
     return {
-        failed: failed,
+        aborted: aborted,
         attach: function (pageFacts) {
             facts = pageFacts;
             ["box:Form1", "canvas:Image1", "redPad:RedPad", "greenPad:GreenPad",
@@ -323,7 +305,6 @@ var zorveniPage = (function () {
                     var names = pair.split(":");
                     page[names[0]] = document.getElementById(names[1]);
                 });
-            page.style = document.querySelector("style");
             context = page.canvas.getContext("2d");
             page.canvas.width = page.canvas.height = facts.fieldSize;
             // The field's pixels in the module's memory, seen by the canvas without a copy.
@@ -336,8 +317,6 @@ var zorveniPage = (function () {
             } else {
                 layOut();
             }
-            // Focused once laid out: focusing brings the page's style up to date, which the first
-            // frame needs anyway; done before the layout's changes, it would be done twice.
             focusField();
             addEventListener("resize", layOut);
             addEventListener("keydown", keyDown);
@@ -357,11 +336,6 @@ var zorveniPage = (function () {
                 keepAwake();
             }
         },
-        errorBox: function (caption, message) {
-            page.errorCaption.textContent = caption;
-            page.errorText.textContent = message;
-            page.errorBox.hidden = false;
-            page.errorOk.focus({preventScroll: true});
-        }
+        errorBox: showErrorBox
     };
 })();

@@ -5,31 +5,31 @@ with key events that carry physical key codes.
 Usage: /usr/bin/python3 -m tests.web.page_test chromium|firefox build/web/zorveni.html [path/to/zorveni.ico]
 
 The page first as it opens (title, layout, focus, icon, no requests, its Content-Security-
-Policy), the keys it keeps from the browser and those it leaves; then games on the page's
+Policy), the keys it keeps from the browser and those it leaves, its layout as the window is
+resized and its scale changes; then games on the page's
 virtual time, so that every tick is counted: the two start pixels, both players' routes under
 a US layout (a Russian one in layout_test.py), with Caps Lock, with Alt held and on the keypad's
 arrows, the pace each speed key gives, a head-on end, and only changed rectangles put on the
 canvas; the same end on a hidden page whose timer is called once a second; the screen kept
-awake while a game runs; a refused timer's error box. Last, the page at other screen scales,
-and the page without its module or without JavaScript. Exits 0 on success, 1 on a failed
-check.
+awake while a game runs; a refused timer's error box. Last, the page at other screen scales;
+in a browser that compiles no wasm of its size on the page's thread, played, then aborted; and
+the page without its module or without JavaScript. Exits 0 on success, 1 on a failed check.
 """
 
 import base64
 import hashlib
 import re
 import sys
-import time
 
 from tests.e2e.facts import fact
 from tests.e2e.field import GREEN, GREEN_START, OFFSET, PROMPT_BOX, RED, RED_START, SIZE, inside
 from tests.e2e.game_checks import (PRESSES_TO_SLOWEST, check_title, describe_painted, has_result,
-                                   trails)
+                                   is_new_game, trails)
 from tests.e2e.play_test import GREEN_KEYS, RED_KEYS
 from tests.e2e.xsession import exit_with
 from tests.helpers.pixels import pixel
 from tests.web.browser import ALT, CTRL, SHIFT, Failure, engine_argument, file_url, launch, log
-from tests.web.game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
+from tests.web.game_page import CLIENT_HEIGHT, CLIENT_WIDTH, RECORD_PUTS, GamePage
 
 PERIOD = fact("ShortestTimerPeriod")  # the page's timer runs no faster, like the window's
 
@@ -79,6 +79,56 @@ document.addEventListener('securitypolicyviolation',
 """
 
 
+# Runs before the page's own scripts: counts the calls of the page's listeners for the window's
+# size and for its scale (a media query on the resolution), and the scale's listeners pending.
+WATCH_LAYOUTS = """
+(function () {
+    window.layoutCalls = 0;
+    window.scaleListeners = 0;
+    function counted(listener, once) {
+        return function (event) {
+            layoutCalls++;
+            if (once) { scaleListeners--; }
+            return listener.call(this, event);
+        };
+    }
+    const addToWindow = window.addEventListener;
+    window.addEventListener = function (type, listener, options) {
+        return addToWindow.call(this, type, type === 'resize' ? counted(listener) : listener,
+                                options);
+    };
+    const browserMatchMedia = window.matchMedia;
+    window.matchMedia = function (query) {
+        const list = browserMatchMedia.call(window, query);
+        if (!/resolution/.test(query)) { return list; }
+        const wrappers = new Map();
+        list.addEventListener = function (type, listener, options) {
+            const wrapper = counted(listener, options && options.once);
+            wrappers.set(listener, wrapper);
+            scaleListeners++;
+            EventTarget.prototype.addEventListener.call(list, type, wrapper, options);
+        };
+        list.removeEventListener = function (type, listener, options) {
+            if (wrappers.has(listener)) {
+                scaleListeners--;
+                EventTarget.prototype.removeEventListener.call(list, type, wrappers.get(listener),
+                                                               options);
+                wrappers.delete(listener);
+            }
+        };
+        return list;
+    };
+})();
+"""
+
+
+def two_frames(b):
+    """Waits for the page's next two animation frames: what a change would show, it has shown."""
+    b.js("window.framesWaited = 0; "
+         "requestAnimationFrame(() => requestAnimationFrame(() => { framesWaited = 2; }))")
+    b.wait_until("two animation frames", "window.framesWaited === 2", timeout=10)
+
+
 def expect_box(b, page):
     """The window's box centred in the page's window at a factor of 1, the field in it."""
     width, height = b.js("return [document.documentElement.clientWidth, "
@@ -111,9 +161,6 @@ def opened(b, page, icon_path):
                             (OFFSET - 1, OFFSET - 1), (OFFSET + SIZE, OFFSET + SIZE))}
     expect("the box's colour", ["rgb(%d, %d, %d)" % c for c in corners], [face])
 
-    # The icon joins the page after its first frame.
-    b.wait_until("the page's icon", "document.querySelector('head > link[rel=icon]') !== null",
-                 timeout=10)
     href = b.js("return document.querySelector('head > link[rel=icon]').href")
     prefix = "data:image/x-icon;base64,"
     if not href.startswith(prefix):
@@ -233,12 +280,45 @@ def keys_and_scrolling(b):
     if any(prevented for _, prevented in kept) or len(kept) != len(others):
         raise Failure("the page kept keys that are the browser's: %s" % kept)
     # Page Down and End are the browser's, and still the page does not scroll.
-    time.sleep(0.5)  # what a scroll would take to show
+    two_frames(b)
     expect("scroll position after Page Down and End",
            b.js("return [scrollX, scrollY, document.scrollingElement.scrollTop]"), [0, 0, 0])
     b.reset_window()
     log("the game's keys, Tab, / and ' kept from the browser; other keys left to it; "
         "nothing scrolled")
+
+
+def rescaled(b, page):
+    """Resized, and moved to screens of other scales, the open page is laid out again at the
+    largest whole factor that fits, centred: once for a new size, at most once more for a new
+    scale with it (an engine may tell both); one listener waits for the next change of scale.
+    (Chromium tells an emulated scale alone nothing, so the scale changes with the size.)"""
+    expect("the scale's listeners once open", b.js("return scaleListeners"), 1)
+    for width, height, ratio in [(700, 500, 1), (760, 560, 1), (640, 480, 1), (900, 700, 1),
+                                 (640, 700, 1), (800, 560, 2), (760, 600, 2), (700, 640, 1.5),
+                                 (680, 620, 1.5), (660, 600, 1)]:
+        calls, before = b.js("return [layoutCalls, devicePixelRatio]")
+        b.set_window(width, height, ratio)
+        factor = max(1, int(min(width * ratio / CLIENT_WIDTH, height * ratio / CLIENT_HEIGHT)))
+        where = "at %dx%d, scale %s" % (width, height, ratio)
+        b.wait_until("the window %s" % where, "innerWidth === %d && innerHeight === %d && "
+                     "devicePixelRatio === %r" % (width, height, ratio), timeout=10)
+        b.wait_until("the layout %s" % where, "Math.round(document.getElementById('Form1')"
+                     ".getBoundingClientRect().width * devicePixelRatio) === %d"
+                     % (CLIENT_WIDTH * factor), timeout=10)
+        two_frames(b)
+        left, top, box_width, box_height = page.box()
+        expect("the box %s in device pixels" % where,
+               [round(v * ratio) for v in (left, top, box_width, box_height)],
+               [int(width * ratio - CLIENT_WIDTH * factor) // 2,
+                int(height * ratio - CLIENT_HEIGHT * factor) // 2,
+                CLIENT_WIDTH * factor, CLIENT_HEIGHT * factor])
+        laid_out, listeners = b.js("return [layoutCalls, scaleListeners]")
+        if not 1 <= laid_out - calls <= (1 if ratio == before else 2) or listeners != 1:
+            raise Failure("%s the page was laid out %d times, with %d listeners for the scale"
+                          % (where, laid_out - calls, listeners))
+    b.reset_window()
+    log("resized and rescaled: laid out at the whole factor, once a change; one scale listener")
 
 
 # --- games on virtual time -----------------------------------------------------------------
@@ -485,22 +565,64 @@ def scales(engine, path, reference):
 NO_GAME = "Для игры нужны JavaScript и WebAssembly. · The game needs JavaScript and WebAssembly."
 
 
+# Runs before the page's own scripts: a browser that compiles no wasm larger than 4 KB on the
+# page's thread, as Chromium did before version 114.
+NO_LARGE_SYNC_COMPILE = """
+(function () {
+    const BrowserModule = WebAssembly.Module;
+    WebAssembly.Module = function (bytes) {
+        if (bytes.byteLength > 4096) {
+            throw new RangeError('WebAssembly.Compile is disallowed on the main thread, ' +
+                                 'if the buffer size is larger than 4KB.');
+        }
+        return new BrowserModule(bytes);
+    };
+})();
+"""
+
+NO_GAME_SHOWN = "getComputedStyle(document.getElementById('NoGame')).display !== 'none'"
+
+
+def compiled_in_background(engine, path):
+    """In a browser that refuses to compile the page's wasm on its thread, the game plays; an
+    abort of the module's after the start shows what went wrong in the page's error box, and
+    not the line for a browser without WebAssembly."""
+    with launch(engine) as b:
+        b.open(path, before_load=NO_LARGE_SYNC_COMPILE + RECORD_PUTS)
+        b.wait_until("the field or the page's message",
+                     "window.zorveniPuts.length > 0 || " + NO_GAME_SHOWN)
+        expect("the page's message without WebAssembly shown", b.js("return " + NO_GAME_SHOWN),
+               False)
+        page = GamePage(b, path)
+        title = page.canvas()
+        b.key("space")
+        page.wait_for("the game Space started", lambda f: f != title and is_new_game(f), 10,
+                      describe=describe_painted, capture=page.canvas)
+        log("its wasm refused on the page's thread: compiled in the background, Space starts")
+        b.js("setTimeout(() => abort('a test of the abort'))")  # the runtime's, as native code's
+        b.wait_until("the error box", "!document.getElementById('ErrorBox').hidden", timeout=10)
+        expect("the error box after an abort", b.js(
+            "return [ErrorCaption.textContent, ErrorText.textContent, document.activeElement.id, "
+            + NO_GAME_SHOWN + "]"),
+            ["Зорвени", "Aborted(a test of the abort)", "ErrorOk", False])
+    log("an abort after the start: the error box says what went wrong")
+
+
 def without_module(engine, path):
     """Without WebAssembly, with a wasm the browser refuses, or without JavaScript, the page
     says so in one line, under its title."""
+    refused = "Promise.reject(new WebAssembly.CompileError('refused'))"
     cases = [("without WebAssembly", "delete window.WebAssembly;", True),
              # Refused however the page compiles it, at once or in the background.
              ("with its wasm refused",
               "WebAssembly.Module = function () { throw new WebAssembly.CompileError('refused'); };"
-              " WebAssembly.compile = function () {"
-              " return Promise.reject(new WebAssembly.CompileError('refused')); };", True),
+              " WebAssembly.compile = () => %s; WebAssembly.instantiate = () => %s;"
+              % (refused, refused), True),
              ("without JavaScript", None, False)]
     for what, before_load, scripts in cases:
         with launch(engine, scripts=scripts) as b:
             b.open(path, before_load=before_load)
-            b.wait_until("the page's message %s" % what,
-                         "getComputedStyle(document.getElementById('NoGame')).display !== 'none'",
-                         timeout=30)
+            b.wait_until("the page's message %s" % what, NO_GAME_SHOWN, timeout=30)
             text, lines, title = b.js("""const p = document.getElementById('NoGame');
                 const range = document.createRange(); range.selectNodeContents(p);
                 return [p.innerText, new Set([...range.getClientRects()].map(r => r.top)).size,
@@ -516,7 +638,7 @@ def main(argv):
         return 2
     path, icon = argv[1], argv[2] if len(argv) == 3 else None
     with launch(engine, record_requests=True) as b:
-        b.open("about:blank", before_load=FAKES)
+        b.open("about:blank", before_load=FAKES + WATCH_LAYOUTS)
         page = GamePage(b, path)
         page.open()
         title = page.capture()
@@ -525,8 +647,10 @@ def main(argv):
         policy(b, path)
         focus(b, page)
         keys_and_scrolling(b)
+        rescaled(b, page)
         virtual_time_games(b, page)
     scales(engine, path, title)
+    compiled_in_background(engine, path)
     without_module(engine, path)
     log("PASS")
     return 0

@@ -15,12 +15,12 @@ touch. Exits 0 on success, 1 on a failed check.
 """
 
 import sys
-import time
 
 from tests.e2e.game_checks import check_title, describe_trails, is_new_game, trails
 from tests.e2e.xsession import exit_with
 from tests.web.browser import Failure, engine_argument, launch, log
 from tests.web.game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
+from tests.web.page_test import expect, two_frames
 
 # (what, CSS width, height, device pixels per CSS pixel, the whole factor the field must get)
 SCREENS = [
@@ -30,11 +30,6 @@ SCREENS = [
     ("tablet in portrait", 768, 1024, 2, 4),
 ]
 CONTROLS = ["RedPad", "GreenPad", "StartButton", "FasterButton", "SlowerButton"]
-
-
-def expect(what, got, wanted):
-    if got != wanted:
-        raise Failure("%s: got %r, expected %r" % (what, got, wanted))
 
 
 def rect(b, selector):
@@ -181,7 +176,7 @@ def no_zoom_or_scroll(b, what):
     for step in range(1, 6):
         b.touch("touchMove", [(0, x, 5 + 60 * step)])
     b.touch("touchEnd", [])
-    time.sleep(0.5)  # what a zoom or a scroll would take to show
+    two_frames(b)
     expect("%s: scale, scroll and page after pinch, double tap and pull" % what,
            b.js("return [visualViewport.scale, scrollX, scrollY, window.stillHere]"),
            [1, 0, 0, True])
