@@ -165,7 +165,10 @@ def main():
             log("%s: from the document's start, field put after %.1f ms, painted after %.1f ms; "
                 "the bare page %.1f and %.1f ms" % (engine, game[2], game[3], bare[2], bare[3]))
             log("%s: the bare page grown to the game page's size by a comment painted at %.1f ms, "
-                "%.2f times the bare page" % (engine, same_size[1], same_size[1] / bare[1]))
+                "%.2f times the bare page; the field %.2f times it, of the means %.2f +- %.2f "
+                "(Firefox's goal <= 1.15)"
+                % ((engine, same_size[1], same_size[1] / bare[1], game[1] / same_size[1])
+                   + ratio_and_error(game[4:], same_size[4:])))
             log("%s: means of the paints, with their standard errors: the field %.1f +- %.1f ms, "
                 "the bare page %.1f +- %.1f, at the game page's size %.1f +- %.1f; ratios of the "
                 "means %.2f +- %.2f and %.2f +- %.2f"
