@@ -32,9 +32,10 @@ bool NeedsDisplay(const QString& Plugin)
     return Plugin == QLatin1String("xcb") || Plugin.startsWith(QLatin1String("wayland"));
 }
 
-QString FromUtf8(std::string_view Text)
+// One line, whatever Qt's messages held.
+std::string OneLine(const QString& Words)
 {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+    return Words.simplified().toStdString();
 }
 
 void Print(std::string_view Line)
@@ -116,17 +117,13 @@ std::string StartUpErrors::FailureLine(const std::vector<Message>& Held, const Q
                                        bool PlatformUp)
 {
     if (PlatformUp) {
-        return QStringLiteral("Зорвени: окно не открылось: %1")
-            .arg(Fatal)
-            .simplified()
-            .toStdString();
+        return OneLine(QStringLiteral("Зорвени: окно не открылось: %1").arg(Fatal));
     }
     // Of the platform plugins Qt could not use: the first missing or whose library would not
     // load (a broken install, or a platform named that does not exist); else the want of a
     // display; else the first that loaded but would not start, with what its platform said.
     const QRegularExpression Quoted(QStringLiteral("\"([^\"]*)\""));
     const QRegularExpression LoaderFailed(QStringLiteral("/platforms/[^\"]*\" cannot load: (.*)$"));
-    QString Words = QStringLiteral("Зорвени: Qt не запустился: %1").arg(Fatal);
     QString LoaderSaid, PlatformSaid, NotStarted;
     bool NoDisplay = false;
     for (const Message& Each : Held) {
@@ -144,10 +141,8 @@ std::string StartUpErrors::FailureLine(const std::vector<Message>& Held, const Q
         }
         const QString Plugin = Quoted.match(Each.Text).captured(1);
         if (!LoaderSaid.isEmpty() || Each.Text.startsWith(QLatin1String("Could not find"))) {
-            return QStringLiteral("Зорвени: платформенный модуль Qt «%1» не загрузился: %2")
-                .arg(Plugin, LoaderSaid.isEmpty() ? Each.Text : LoaderSaid)
-                .simplified()
-                .toStdString();
+            return OneLine(QStringLiteral("Зорвени: платформенный модуль Qt «%1» не загрузился: %2")
+                               .arg(Plugin, LoaderSaid.isEmpty() ? Each.Text : LoaderSaid));
         }
         NoDisplay = NoDisplay || NeedsDisplay(Plugin);
         if (!NeedsDisplay(Plugin) && NotStarted.isEmpty()) {
@@ -157,11 +152,10 @@ std::string StartUpErrors::FailureLine(const std::vector<Message>& Held, const Q
         PlatformSaid.clear();
     }
     if (NoDisplay) {
-        Words = FromUtf8(NoDisplayMessage);
-    } else if (!NotStarted.isEmpty()) {
-        Words = NotStarted;
+        return std::string(NoDisplayMessage);
     }
-    return Words.simplified().toStdString();
+    return OneLine(NotStarted.isEmpty() ? QStringLiteral("Зорвени: Qt не запустился: %1").arg(Fatal)
+                                        : NotStarted);
 }
 
 } // namespace window
