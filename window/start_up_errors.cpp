@@ -55,8 +55,7 @@ StartUpErrors::StartUpErrors()
 
 StartUpErrors::~StartUpErrors()
 {
-    // A start cut short by an exception still shows what Qt said.
-    Started();
+    QLoggingCategory::setFilterRules({});
     qInstallMessageHandler(previousHandler_);
     Active.store(nullptr);
 }
@@ -94,6 +93,7 @@ void StartUpErrors::Started()
 void StartUpErrors::Fail(std::string_view Line)
 {
     const std::lock_guard Lock(mutex_);
+    phase_ = Phase::Failed;
     held_.clear();
     Print(Line);
 }
@@ -106,7 +106,9 @@ void StartUpErrors::Handle(QtMsgType Type, const QMessageLogContext& Context, co
         Lock.unlock();
         Self.previousHandler_(Type, Context, Text);
     } else if (Type == QtFatalMsg) {
-        Print(FailureLine(Self.held_, Text, Self.phase_ == Phase::PlatformUp));
+        if (Self.phase_ != Phase::Failed) {
+            Print(FailureLine(Self.held_, Text, Self.phase_ == Phase::PlatformUp));
+        }
         std::_Exit(ExitStatus);
     } else {
         Self.held_.push_back({Type, Context.category != nullptr ? Context.category : "", Text});

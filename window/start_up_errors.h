@@ -45,8 +45,8 @@ public:
     void PlatformStarted();
     // The window is shown: the held messages go out (but the platform's), and all after them.
     void Started();
-    // Ends the start with Line as its one line: the caller returns ExitStatus. Qt's held
-    // messages are dropped with it.
+    // Ends the start with Line as its one line: the caller returns ExitStatus. Qt's messages
+    // are dropped, the held ones and those of the application's end.
     void Fail(std::string_view Line);
 
     // The one line (UTF-8, no line end) for a start that failed with Fatal after Held.
@@ -54,7 +54,8 @@ public:
                                    bool PlatformUp);
 
 private:
-    enum class Phase { Starting, PlatformUp, Started };
+    // Failed: the one line is out, and Qt's messages are held back for good.
+    enum class Phase { Starting, PlatformUp, Started, Failed };
 
     static void Handle(QtMsgType Type, const QMessageLogContext& Context, const QString& Text);
 
