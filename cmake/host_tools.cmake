@@ -3,12 +3,10 @@
 # own. Either way it sets:
 #   ZORVENI_ICO_TOOL, ZORVENI_TEXT_MASK_TOOL, ZORVENI_ICON_PNG_TOOL  the commands
 #   ZORVENI_HOST_TOOLS                                                what runs them depends on
-# The Qt generators exist when ZORVENI_TOOLS_QT is on.
+# The Qt generators (the desktop's icon PNGs, and the text masks that program/ keeps as
+# committed source) exist only with the Linux window: the Windows and web builds need no Qt.
 
-set(ZORVENI_TOOLS_QT OFF)
-if(ZORVENI_WINDOW OR ZORVENI_TEXT_MASKS)
-    set(ZORVENI_TOOLS_QT ON)
-endif()
+set(ZORVENI_TOOLS_QT ${ZORVENI_WINDOW})
 
 if(NOT CMAKE_CROSSCOMPILING)
     add_subdirectory(tools)

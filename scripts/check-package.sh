@@ -42,6 +42,12 @@ debs=("$build"/zorveni_*.deb)
 deb=$(realpath "${debs[0]}")
 echo "built $deb"
 dpkg-deb --field "$deb" Package Version Section Depends Recommends
+# The program carries its texts as masks: a font package would be the build's, not the game's.
+depends=$(dpkg-deb --field "$deb" Depends)
+if grep -qE '(^|[ ,|])fonts-' <<<"$depends"; then
+    echo "the package depends on a font, which only the build needs: $depends" >&2
+    exit 1
+fi
 
 echo "=== package: lintian ==="
 # Errors fail the check; warnings and infos are shown. Lintian run as root says so: drop that.

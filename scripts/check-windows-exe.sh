@@ -4,7 +4,7 @@
 # its hardening: ASLR (a dynamic base, with the relocations it needs), high-entropy ASLR, NX,
 # and the stack protector linked in (its failure message is in the file).
 #   check-windows-exe.sh PROGRAM.exe
-# Exits 77 (a skip for ctest) when the MinGW binutils are missing.
+# Fails, naming the Debian package, when the MinGW binutils are missing.
 set -euo pipefail
 
 if [[ $# -ne 1 ]]; then
@@ -13,8 +13,8 @@ if [[ $# -ne 1 ]]; then
 fi
 objdump=x86_64-w64-mingw32-objdump
 if ! command -v "$objdump" >/dev/null; then
-    echo "SKIP: $objdump not found (Debian package binutils-mingw-w64-x86-64)" >&2
-    exit 77
+    echo "FAIL: $objdump not found: install the Debian package binutils-mingw-w64-x86-64" >&2
+    exit 1
 fi
 
 headers=$("$objdump" -p "$1")

@@ -5,7 +5,7 @@
 # With --exe it checks a linked program instead: the same three, and its manifest beside them.
 #   check-windows-resources.sh RC_FILE ICO_FILE VERSION CHECKER WORK_DIR
 #   check-windows-resources.sh --exe PROGRAM.exe ICO_FILE VERSION CHECKER WORK_DIR
-# Exits 77 (a skip for ctest) when the MinGW binutils or icoutils are missing.
+# Fails, naming the Debian package, when a tool it needs is missing.
 set -euo pipefail
 
 program=
@@ -22,10 +22,11 @@ rc=$1 ico=$2 version=$3 checker=$4 work=$5
 
 windres=x86_64-w64-mingw32-windres
 ld=x86_64-w64-mingw32-ld
-for tool in "$windres" "$ld" wrestool cpp; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool not found (Debian packages binutils-mingw-w64-x86-64, icoutils, cpp)" >&2
-        exit 77
+for tool in "$windres:binutils-mingw-w64-x86-64" "$ld:binutils-mingw-w64-x86-64" \
+    wrestool:icoutils cpp:cpp; do
+    if ! command -v "${tool%%:*}" >/dev/null; then
+        echo "FAIL: ${tool%%:*} not found: install the Debian package ${tool#*:}" >&2
+        exit 1
     fi
 done
 

@@ -5,7 +5,7 @@
 # program (built with MinGW-w64, tested and played under Wine, its ZIP checked), the web page in
 # headless Chromium and headless Firefox (compared with the debug build's window), and the Debian
 # package built, played and, when run as root, installed and removed again. Warnings are errors
-# here.
+# here, and only here: each build folder keeps its own setting for later builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -17,6 +17,10 @@ bash scripts/check-format.sh
 
 for preset in debug asan fuzz windows web; do
     echo "=== $preset ==="
+    # Warnings are errors for this run only: at the end the build folder gets its own setting
+    # back, so a developer's later builds there are as they configured them.
+    was=$(sed -n 's/^ZORVENI_WERROR:BOOL=//p' "build/$preset/CMakeCache.txt" 2>/dev/null || true)
+    on_exit "cmake --preset $preset -DZORVENI_WERROR=${was:-OFF} >/dev/null"
     cmake --preset "$preset" -DZORVENI_WERROR=ON >/dev/null
     cmake --build --preset "$preset"
     ctest --preset "$preset"

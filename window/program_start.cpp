@@ -33,10 +33,19 @@ int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& Before
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     RoundScaleSettings();
 
-    // Until the window is up: the platform may also fail on making the first window.
-    std::optional<StartUpErrors> StartUp(std::in_place);
+    // Made before the application, so it outlives it and the threads of Qt's platform.
+    StartUpErrors StartUp;
+    if (StartUpErrors::NoDisplayGiven()) {
+        StartUp.Fail(StartUpErrors::NoDisplayMessage);
+        return StartUpErrors::ExitStatus;
+    }
     QApplication Application(QtArgc, QtArgv);
-    StartUp->PlatformStarted();
+    StartUp.PlatformStarted();
+    // A platform that started without any screen (a frame buffer that is not there).
+    if (QGuiApplication::screens().isEmpty()) {
+        StartUp.Fail(StartUpErrors::NoDisplayMessage);
+        return StartUpErrors::ExitStatus;
+    }
 
     QGuiApplication::setApplicationDisplayName(FromUtf8(program::Caption));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORVENI_VERSION));
@@ -53,14 +62,14 @@ int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& Before
     try {
         Form1.emplace();
     } catch (const std::bad_alloc&) {
-        StartUp->Fail(StartUpErrors::OutOfMemoryMessage);
+        StartUp.Fail(StartUpErrors::OutOfMemoryMessage);
         return StartUpErrors::ExitStatus;
     }
     if (BeforeShow) {
         BeforeShow(*Form1);
     }
     Form1->show();
-    StartUp.reset();
+    StartUp.Started();
     return QApplication::exec();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 #include <mutex>
@@ -10,12 +9,12 @@
 
 namespace window {
 
-// While it lives (from making the QApplication until the window is shown), a fatal error of
-// Qt's start ends the program with one line on stderr and status 1 instead of Qt's abort and
-// core dump: that there is no display when the platform found none to connect to (or no
-// screen); else, while the platform was starting, which platform plugin failed and Qt's
-// reason; after that, Qt's own message. Meanwhile Qt's messages are held back; if the start
-// succeeds, those of the platform and the plugin loader are dropped and the others printed.
+// From before the QApplication is made until after it is gone, a fatal error of Qt's start ends
+// the program with one line on stderr and status 1 instead of Qt's abort and core dump: that
+// there is no display, or which platform plugin would not load or start and why, or Qt's own
+// message. Until the window is shown Qt's messages are held back; if the start succeeds,
+// those of the platform and the plugin loader are dropped and the others printed, and from
+// then on Qt's messages go out as they come.
 class StartUpErrors {
 public:
     static constexpr std::string_view NoDisplayMessage =
@@ -30,16 +29,24 @@ public:
         QString Text;
     };
 
+    // Made before the QApplication, so that it outlives it: Qt's own threads (the display
+    // connection's reader) may pass it messages as long as the application lives.
     StartUpErrors();
     ~StartUpErrors();
     StartUpErrors(const StartUpErrors&) = delete;
     StartUpErrors& operator=(const StartUpErrors&) = delete;
 
+    // Whether the environment plainly leaves Qt no display to connect to: X11, alone or as
+    // Qt's own choice, without DISPLAY, and no WAYLAND_DISPLAY either. Said before Qt starts.
+    static bool NoDisplayGiven();
+
     // The platform is up (the QApplication is made): a fatal error from here on is not the
-    // platform plugin's, unless there is no screen after all.
+    // platform plugin's.
     void PlatformStarted();
-    // Ends the start with Line as its one line: the caller returns ExitStatus. Qt's held
-    // messages are dropped with it.
+    // The window is shown: the held messages go out (but the platform's), and all after them.
+    void Started();
+    // Ends the start with Line as its one line: the caller returns ExitStatus. Qt's messages
+    // are dropped, the held ones and those of the application's end.
     void Fail(std::string_view Line);
 
     // The one line (UTF-8, no line end) for a start that failed with Fatal after Held.
@@ -47,15 +54,16 @@ public:
                                    bool PlatformUp);
 
 private:
-    static void Handle(QtMsgType Type, const QMessageLogContext& Context, const QString& Text);
-    static void Filter(QLoggingCategory* Category);
+    // Failed: the one line is out, and Qt's messages are held back for good.
+    enum class Phase { Starting, PlatformUp, Started, Failed };
 
-    // Messages may come from Qt's own threads too (the X connection's reader).
+    static void Handle(QtMsgType Type, const QMessageLogContext& Context, const QString& Text);
+
+    // Messages come from Qt's own threads too.
     std::mutex mutex_;
     std::vector<Message> held_;
-    bool platformUp_ = false;
+    Phase phase_ = Phase::Starting;
     QtMessageHandler previousHandler_ = nullptr;
-    QLoggingCategory::CategoryFilter previousFilter_ = nullptr;
 };
 
 } // namespace window

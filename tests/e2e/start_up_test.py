@@ -5,8 +5,9 @@ Usage: python3 -m tests.e2e.start_up_test /path/to/zorveni [BROKEN_PLUGIN_DIR] [
 
 A start that cannot open its window ends with status 1 and exactly one line on stderr, never
 an abort or a core dump: no display at all, a display that is not there, Wayland without a
-compositor, a platform plugin that does not exist, (with BROKEN_PLUGIN_DIR, a plugin path
-whose platforms/ holds a plugin "broken" whose library will not load) a broken plugin, and
+compositor, a frame buffer that is not there, a platform plugin that does not exist, (with
+BROKEN_PLUGIN_DIR, a plugin path whose platforms/ holds a plugin "broken" whose library will
+not load) a broken plugin, and
 (with LIB, a preload that refuses the allocation of the field's image) out of memory as the
 field is made, on a private Xvfb where everything else starts.
 Then, on a private Xvfb, the program started with Qt's own options (-reverse, -stylesheet,
@@ -38,6 +39,10 @@ def failed_starts(broken_plugin_dir, runtime_dir):
         ("Wayland without a compositor",
          {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "zorveni-none",
           "XDG_RUNTIME_DIR": runtime_dir}, NO_DISPLAY),
+        # Qt's frame buffer platform starts without a screen; no input devices are opened.
+        ("a frame buffer that is not there",
+         {"QT_QPA_PLATFORM": "linuxfb:fb=/nonexistent/fb0", "QT_QPA_FB_DISABLE_INPUT": "1"},
+         NO_DISPLAY),
         ("no such platform plugin", {"QT_QPA_PLATFORM": "nosuchplugin"},
          "Зорвени: платформенный модуль Qt «nosuchplugin» не загрузился: Could not find the "
          "Qt platform plugin \"nosuchplugin\" in \"\""),
