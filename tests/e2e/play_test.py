@@ -17,8 +17,7 @@ import time
 from tests.e2e import platforms
 from tests.e2e.field import PROMPT_BOX, RED_START, RESULT_BOX, inside
 from tests.e2e.game_checks import (SLOWEST, TICK_WAIT, check_clean, check_title, describe_painted,
-                                   describe_trails, has_result, has_title, is_new_game, new_game,
-                                   restart, trails, wait_straight)
+                                   has_result, has_title, new_game, restart, trails, wait_straight)
 from tests.e2e.xsession import Failure, Session, exit_with, log
 
 # Green's keys by physical position (W A S D) in each layout, as xdotool keysyms. Under a
@@ -54,23 +53,9 @@ def title_screen(s):
 
 
 def start_and_slow_down(s):
-    """From the title screen: other keys, which it ignores, then Space and keypad minus up to
-    the slowest interval while the game runs; Space again, and plus to 128 ms a tick."""
-    title = s.wait_for("the title screen", has_title, TICK_WAIT, describe=describe_painted)
-
-    # The program handles keys in order, so once Space's game shows, the keys before it have
-    # been handled: until then the title screen stays as it was, and the game has no turn.
-    def started(field):
-        if field == title:
-            return False
-        if is_new_game(field):
-            return True
-        raise Failure("the title screen changed without Space: %s" % describe_painted(field))
-
-    s.keys("Return", "Left", "Up", "w", "d", "KP_Add", "KP_Subtract", "space", *SLOWEST)
-    field = s.wait_for("a new game after other keys and Space on the title screen", started,
-                       TICK_WAIT, describe=describe_trails)
-    log("title screen ignores other keys; new game: %s" % describe_trails(field))
+    # Space, then keypad minus up to the slowest interval while the game runs; Space again.
+    # (That the title screen ignores other keys, frame_test.py shows.)
+    new_game(s, after=SLOWEST)
     restart(s)
     s.keys("KP_Add", "KP_Add", "KP_Add")  # 1024 -> 128 ms a tick
 
