@@ -101,5 +101,5 @@ bash scripts/check-hardening.sh "$program"
 
 echo "=== package: end-to-end test of $program ==="
 ensure_runtime_dir
-PYTHONDONTWRITEBYTECODE=1 python3 -m tests.e2e.play_test "$program"
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m tests.e2e.play_test "$program"
 echo "package check passed"

@@ -33,35 +33,6 @@ PROMPT_BOX = text_box("PromptTextX", "PromptTextY")
 STEPS = {(0, -1): "up", (-1, 0): "left", (0, 1): "down", (1, 0): "right"}
 
 
-def parse_ppm(data):
-    """Width, height and an 8-bit RGB byte string from a binary PPM (P6)."""
-    fields = []
-    pos = 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b"#":
-            pos = data.index(b"\n", pos) + 1
-            continue
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    pos += 1  # the single whitespace byte before the raster
-    if fields[0] != b"P6":
-        raise ValueError("not a binary PPM: %r" % fields[0])
-    width, height, maxval = (int(f) for f in fields[1:])
-    raster = data[pos:]
-    if maxval > 255:  # two bytes a sample, big-endian: keep the high byte
-        raster = raster[0::2]
-        if maxval != 65535:
-            raise ValueError("unexpected PPM maxval %d" % maxval)
-    if len(raster) < width * height * 3:
-        raise ValueError("short PPM raster")
-    return width, height, raster
-
-
 class Field:
     """The field cut out of a window's client area image."""
 
@@ -71,10 +42,6 @@ class Field:
             raise ValueError("client area %dx%d too small for the field" % (width, height))
         self.rows = [bytes(row(raster, width, y, offset, offset + SIZE))
                      for y in range(offset, offset + SIZE)]
-
-    @classmethod
-    def from_ppm(cls, data):
-        return cls(*parse_ppm(data))
 
     def px(self, x, y):
         return pixel(self.rows[y], SIZE, x, 0)

@@ -1,27 +1,28 @@
 #!/usr/bin/env python3
 """The window's frame end to end on a private X server: scroll bars at a small size, moved by
-the mouse wheel and never by keys; and, where the window system closes a window on Alt+F4 by
-itself (Windows, here Wine), the program ending on Alt+F4. Where the window follows a resize
+the mouse wheel and never by keys, and the title screen left as it was by keys but Space;
+and, where the window system closes a window on Alt+F4 by itself (Windows, here Wine), the
+program ending on Alt+F4. Where the window follows a resize
 only under a window manager (Wine 10), the sizes are tried under openbox and Alt+F4 without it.
 
 Usage: python3 -m tests.e2e.frame_test [--wine TEMPLATE_DIR] /path/to/program
 Exits 0 on success, 1 on a failed check.
 """
 
-import time
-
 from tests.e2e import platforms
 from tests.e2e.field import OFFSET, WHITE
 from tests.e2e.game_checks import describe_painted, has_title
 from tests.e2e.xsession import PROGRAM_STOP_TIMEOUT, Failure, Session, exit_with, log
-from tests.helpers.pixels import pixel, row
+from tests.helpers.pixels import pixel
 
 SMALL = (200, 150)
-# The part of the small client area no scroll bar covers.
-VIEW = (150, 100)
 TIMEOUT = 30
-# Wheel buttons of X: down and right.
-WHEEL_DOWN, WHEEL_RIGHT = 5, 7
+# Wheel buttons of X: up, down and right.
+WHEEL_UP, WHEEL_DOWN, WHEEL_RIGHT = 4, 5, 7
+# Keys the title screen ignores: the game's but Space, and keys that would scroll a scroll area
+# that had the keyboard away from its top-left corner (none that would scroll it back).
+IGNORED_KEYS = ("Return", "Left", "Up", "w", "d", "KP_Add", "KP_Subtract",
+                "Down", "Right", "Next", "End")
 
 
 class Picture:
@@ -32,10 +33,6 @@ class Picture:
 
     def px(self, x, y):
         return pixel(self.raster, self.width, x, y)
-
-    def view(self):
-        """What shows of the sheet, without the scroll bars (which repaint as they like)."""
-        return [row(self.raster, self.width, y, 0, VIEW[0]) for y in range(VIEW[1])]
 
     def field_corner(self):
         """Where the field's white top-left corner shows: (OFFSET, OFFSET) unless scrolled."""
@@ -52,6 +49,17 @@ def wait_for_picture(s, what, predicate):
                       % (p.width, p.height, p.field_corner()))
 
 
+def wheel(s, button, what, moved):
+    """Turns the wheel; returns where the field's corner shows once moved holds for it."""
+    s.run(["xdotool", "click", str(button)])
+    return wait_for_picture(s, what, lambda p: moved(p.field_corner())).field_corner()
+
+
+def keys_then_wheel(s, button, what, moved):
+    s.keys(*IGNORED_KEYS)
+    return wheel(s, button, what, moved)
+
+
 def small_size_scrolls(s):
     s.run(["xdotool", "windowsize", "--sync", s.wid, str(SMALL[0]), str(SMALL[1])])
     picture = wait_for_picture(s, "a client area of %dx%d" % SMALL,
@@ -60,29 +68,37 @@ def small_size_scrolls(s):
         raise Failure("at %dx%d the field's corner is at %s, not %d px in"
                       % (SMALL + (picture.field_corner(), OFFSET)))
 
-    # Keys belong to the game: on the title screen none of them moves anything.
-    s.keys("Down", "Right", "Next", "End", "Left")
-    time.sleep(1.0)
-    if Picture(s).view() != picture.view():
-        raise Failure("keys scrolled the small window")
-
+    # Keys belong to the game: on the title screen none of them scrolls (nor changes the field:
+    # see full_size_shows_all). The window handles the wheel after the keys sent before it, so
+    # once the wheel has scrolled one way, the keys have been handled: the other way, where
+    # the field's corner still shows, must not have moved.
     s.run(["xdotool", "mousemove", "--window", s.wid, "50", "50"])
-    s.run(["xdotool", "click", str(WHEEL_DOWN)])
-    down = wait_for_picture(s, "the field scrolled up by the wheel",
-                            lambda p: p.field_corner()[1] < OFFSET)
-    s.run(["xdotool", "click", str(WHEEL_RIGHT)])
-    wait_for_picture(s, "the field scrolled left by the wheel",
-                     lambda p: p.field_corner()[0] < OFFSET)
-    log("small window: scrolled by the wheel to %s, never by keys" % (down.field_corner(),))
+    down = keys_then_wheel(s, WHEEL_DOWN, "the field scrolled up by the wheel",
+                           lambda corner: corner[1] < OFFSET)
+    if down[0] != OFFSET:
+        raise Failure("keys scrolled the small window sideways: the field's corner is at %s"
+                      % (down,))
+    wheel(s, WHEEL_UP, "the field back in its place by the wheel (not if keys scrolled down)",
+          lambda corner: corner == (OFFSET, OFFSET))
+    right = keys_then_wheel(s, WHEEL_RIGHT, "the field scrolled left by the wheel",
+                            lambda corner: corner[0] < OFFSET)
+    if right[1] != OFFSET:
+        raise Failure("keys scrolled the small window down: the field's corner is at %s"
+                      % (right,))
+    log("small window: scrolled by the wheel, never by keys (the field's corner at %s, then %s)"
+        % (down, right))
 
 
-def full_size_shows_all(s, size):
+def full_size_shows_all(s, size, title):
+    """Back at the stored size, the whole field shows: the title screen as it was before the
+    keys the small window had, which were handled before the wheel it scrolled by."""
     s.run(["xdotool", "windowsize", "--sync", s.wid, str(size[0]), str(size[1])])
     wait_for_picture(s, "the field back in its place at %dx%d" % size,
                      lambda p: (p.width, p.height) == size and
                      p.field_corner() == (OFFSET, OFFSET))
-    s.wait_for("the whole title screen", has_title, TIMEOUT, describe=describe_painted)
-    log("stored size again: the whole field in its place")
+    s.wait_for("the whole title screen as it was before the keys", lambda f: f == title,
+               TIMEOUT, describe=describe_painted)
+    log("stored size again: the whole field in its place, the title screen unchanged by keys")
 
 
 def alt_f4_closes(s):
@@ -103,10 +119,10 @@ def main(argv):
     wm = platform.resized_by_window_manager
     with Session(program, launcher=platform.launcher, window_manager=wm) as s:
         s.start_program()
-        s.wait_for("the title screen", has_title, TIMEOUT, describe=describe_painted)
+        title = s.wait_for("the title screen", has_title, TIMEOUT, describe=describe_painted)
         stored = s.client_size()
         small_size_scrolls(s)
-        full_size_shows_all(s, stored)
+        full_size_shows_all(s, stored, title)
         if platform.closes_on_alt_f4 and not wm:
             alt_f4_closes(s)
     if platform.closes_on_alt_f4 and wm:

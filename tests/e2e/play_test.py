@@ -50,17 +50,11 @@ def title_screen(s):
     check_title(field)
     w, h = s.client_size()
     log("title screen correct; client area %dx%d" % (w, h))
-    # Before Space every other key is ignored and nothing moves.
-    s.keys("Left", "Up", "w", "d", "KP_Add", "KP_Subtract", "Return")
-    time.sleep(1.0)
-    again = s.capture()
-    if again != field:
-        raise Failure("the title screen changed without Space: %s" % describe_painted(again))
-    log("title screen ignores other keys")
 
 
 def start_and_slow_down(s):
     # Space, then keypad minus up to the slowest interval while the game runs; Space again.
+    # (That the title screen ignores other keys, frame_test.py shows.)
     new_game(s, after=SLOWEST)
     restart(s)
     s.keys("KP_Add", "KP_Add", "KP_Add")  # 1024 -> 128 ms a tick
@@ -70,7 +64,6 @@ def steer(s, layout):
     """Runs both routes at 128 ms a tick and checks each turn on the field."""
     green_keys = GREEN_KEYS[layout]
     red_dirs, green_dirs = ["down"], ["up"]
-    red_turn, green_turn = None, None
     wait_straight(s, 10, TICK_WAIT)
     for (rd, rdone), (gd, gdone) in zip(RED_ROUTE, GREEN_ROUTE):
         s.keys(RED_KEYS[rd], green_keys[gd])
@@ -142,15 +135,12 @@ def pace(s):
 
 def game_end(s):
     # Left alone, the riders meet head-on in column 145 and the game ends with the result text
-    # and the prompt; after that the field stays as it is.
-    def still_at_the_end(field):
-        if not has_result(field) or not any(inside(p, PROMPT_BOX) for p in field.painted()):
-            return False
-        time.sleep(1.0)
-        return s.capture() == field
+    # and the prompt.
+    def at_the_end(field):
+        return has_result(field) and any(inside(p, PROMPT_BOX) for p in field.painted())
 
-    field = s.wait_for("the result text and the prompt on a field that no longer changes",
-                       still_at_the_end, TICK_WAIT, describe=describe_painted)
+    field = s.wait_for("the result text and the prompt", at_the_end, TICK_WAIT,
+                       describe=describe_painted)
     red, green = trails(field)
     for t, d in ((red, "down"), (green, "up")):
         if t.directions() != [d] or t.head[0] != RED_START[0]:
@@ -159,12 +149,23 @@ def game_end(s):
            if not inside(p, RESULT_BOX) and not inside(p, PROMPT_BOX) and p[0] != RED_START[0]]
     if bad:
         raise Failure("stray pixels after the end: %s" % bad[:8])
-    log("game ended with the result text; the field stays still")
+    log("game ended with the result text")
+    # The end stops the clock, so nothing moves after it: keypad plus, which speeds a running
+    # game up, is ignored now, and the next game keeps the 64 ms a tick the last one had.
+    # (Twice would make it 16 ms: past any load, faster than 64 ms allows, and the game still
+    # runs for the two seconds counted.)
+    new_game(s, before=["KP_Add", "KP_Add"], old=field)
+    grown, took = red_growth(s, 2.0)
+    if grown > most_ticks(took, 64):
+        raise Failure("keypad plus after the end of a game sped the next one up: %d px in %.2f s "
+                      "at 64 ms a tick" % (grown, took))
+    log("the end stopped the clock: keypad plus after it ignored (%d px in %.2f s)"
+        % (grown, took))
 
 
 def alt_steering(s):
     # Keys pressed with Alt held reach the game too.
-    new_game(s)
+    restart(s)
     wait_straight(s, 2)
     s.keys("alt+Left", "alt+d")
 

@@ -20,7 +20,6 @@ replays the same storm.
 
 import argparse
 import random
-import sys
 import time
 
 from tests.e2e.game_checks import (SLOWEST, TICK_WAIT, describe_painted, has_result, restart,
@@ -169,9 +168,8 @@ def play_to_the_end(s, stats, label):
 
 
 def final_check(s):
-    # Let go of every key the storm can hold, then press nothing for a moment.
+    # Let go of every key the storm can hold; the keys that follow come after those.
     s.xdotool(sum((["keyup", k] for k in MODIFIERS + STEER["us"] + SPEED + ["space"]), []))
-    time.sleep(1.0)
     s.check_alive()
     # A game at the slowest interval, restarted by Space: the new field is clean.
     restart(s, lead_in=("space",) + SLOWEST)

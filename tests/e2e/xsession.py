@@ -7,37 +7,31 @@ script. XServer is the server and its tools alone, for a program a test starts i
 browser); Session runs the game's program on one.
 """
 
-import ctypes
 import os
 import select
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 from tests.e2e.facts import fact
-from tests.e2e.field import Field, parse_ppm
+from tests.e2e.field import Field
 from tests.e2e.owned import Owned
 from tests.helpers.paths import private_dirs
+from tests.helpers.pixels import decode
 
 CAPTION = fact("Caption")
-TOOLS = ("Xvfb", "xdotool", "setxkbmap", "xwininfo", "import")
+TOOLS = ("Xvfb", "xdotool", "setxkbmap", "xwininfo", "import", "setpriv")
 
-_PR_SET_PDEATHSIG = 1
+# Put before a command: it gets SIGTERM if this script dies, even killed outright. setpriv sets
+# that and then becomes the command, which keeps its process id; no Python runs in the child
+# between fork and exec (a thread of ours may hold a lock there).
+TIED = ("setpriv", "--pdeathsig", "TERM")
 
 
 class Failure(Exception):
     """A check failed; the message says what was seen."""
-
-
-def die_with_parent():
-    # Runs in the child before exec: if this script is killed, the child goes too.
-    try:
-        ctypes.CDLL("libc.so.6", use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
-    except OSError:
-        pass
 
 
 # Time a program's launcher may take to clean up after it (Wine: its server and prefix).
@@ -109,11 +103,10 @@ class XServer(Owned):
     def _start_xvfb(self, timeout=30):
         rfd, wfd = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(wfd), "-screen", "0", self.screen,
+            [*TIED, "Xvfb", "-displayfd", str(wfd), "-screen", "0", self.screen,
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(wfd,), stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.tmp, "xvfb.log"), "wb"),
-            preexec_fn=die_with_parent)
+            stderr=open(os.path.join(self.tmp, "xvfb.log"), "wb"))
         os.close(wfd)
         number = b""
         deadline = time.monotonic() + timeout
@@ -133,10 +126,9 @@ class XServer(Owned):
 
     def _start_window_manager(self, timeout=30):
         self.wm = subprocess.Popen(
-            ["openbox", "--sm-disable"], env=self.env, stdin=subprocess.DEVNULL,
+            [*TIED, "openbox", "--sm-disable"], env=self.env, stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.tmp, "openbox.log"), "wb"),
-            preexec_fn=die_with_parent)
+            stderr=open(os.path.join(self.tmp, "openbox.log"), "wb"))
         # Ready once it has announced itself on the root window.
         deadline = time.monotonic() + timeout
         while "window id" not in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
@@ -172,8 +164,8 @@ class XServer(Owned):
     def run(self, argv, check=True, timeout=30, binary=False):
         """Runs an X tool; gives up at once if what it acts on goes meanwhile (tools such as
         import can wait a long time on a window that has gone)."""
-        tool = subprocess.Popen(argv, env=self.env, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, preexec_fn=die_with_parent)
+        tool = subprocess.Popen([*TIED, *argv], env=self.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE)
         deadline = time.monotonic() + timeout
         while True:
             try:
@@ -237,9 +229,8 @@ class Session(XServer):
 
     def start_program(self, timeout=60, args=()):
         self.prog = subprocess.Popen(
-            self.launcher + [self.binary, *args], env=self.env, stdin=subprocess.DEVNULL,
-            stdout=open(self.prog_log_path, "ab"), stderr=subprocess.STDOUT,
-            preexec_fn=die_with_parent)
+            [*TIED, *self.launcher, self.binary, *args], env=self.env, stdin=subprocess.DEVNULL,
+            stdout=open(self.prog_log_path, "ab"), stderr=subprocess.STDOUT)
         log("started", self.binary, "pid", self.prog.pid)
         deadline = time.monotonic() + timeout
         while True:
@@ -297,7 +288,7 @@ class Session(XServer):
         """The window's client area as it stands on screen now: (width, height, RGB bytes)."""
         self.check_alive()
         data = self.run(["import", "-window", self.wid, "-depth", "8", "ppm:-"], binary=True)
-        return parse_ppm(data)
+        return decode(data)
 
     def capture(self):
         """The field as it stands on screen now, cut out of the client area."""

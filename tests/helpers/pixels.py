@@ -1,6 +1,17 @@
 """Pixels of an 8-bit RGB raster (three bytes a pixel, rows one after another, no padding), as
 the screenshots give them."""
 
+import io
+
+from PIL import Image
+
+
+def decode(data):
+    """An image file's bytes (a PNG, a PPM, ...) as width, height and raster (alpha dropped)."""
+    with Image.open(io.BytesIO(data)) as image:
+        rgb = image.convert("RGB")
+    return rgb.width, rgb.height, rgb.tobytes()
+
 
 def start(width, x, y):
     """Where pixel (x, y) starts in a raster width pixels wide."""

@@ -8,9 +8,9 @@ import shutil
 import tempfile
 import time
 
-from tests.e2e.xsession import die_with_parent
+from tests.e2e.xsession import TIED
 from tests.helpers.paths import private_dirs
-from tests.web import png
+from tests.helpers.pixels import decode
 from tests.web.browser import ALT, COMMAND_TIMEOUT, CTRL, KEYS, NUMPAD, Browser, page_url
 from tests.web.process_tree import alive, descendants
 
@@ -45,6 +45,13 @@ class Chromium(Browser):
         from selenium.webdriver.chrome.service import Service
         from selenium.webdriver.remote.remote_connection import RemoteConnection
 
+        class TiedService(Service):
+            """The driver started through TIED: setpriv is the program Selenium starts, with
+            the driver and Selenium's arguments for it after it."""
+
+            def command_line_args(self):
+                return [*TIED[1:], CHROMEDRIVER, *super().command_line_args()]
+
         # No call to the driver waits for ever.
         RemoteConnection.set_timeout(COMMAND_TIMEOUT)
 
@@ -63,9 +70,9 @@ class Chromium(Browser):
             options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
         try:
             # The driver, and the browser with it, go if this script is killed outright.
-            service = Service(CHROMEDRIVER, popen_kw={"preexec_fn": die_with_parent},
-                              env={**os.environ, **private_dirs(self.profile, home=True),
-                                   "TMPDIR": browser_tmp})
+            service = TiedService(shutil.which(TIED[0]),
+                                  env={**os.environ, **private_dirs(self.profile, home=True),
+                                       "TMPDIR": browser_tmp})
             self.driver = webdriver.Chrome(service=service, options=options)
             self.driver.set_page_load_timeout(60)
             self.driver.set_script_timeout(60)
@@ -175,7 +182,7 @@ class Chromium(Browser):
         shot = self.cdp("Page.captureScreenshot", {
             "format": "png",
             "clip": {"x": x, "y": y, "width": width, "height": height, "scale": 1}})
-        return png.decode(base64.b64decode(shot["data"]))
+        return decode(base64.b64decode(shot["data"]))
 
     # --- time -----------------------------------------------------------------------------
 

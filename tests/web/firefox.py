@@ -25,10 +25,9 @@ import tempfile
 import threading
 import time
 
-from tests.e2e.xsession import XServer, die_with_parent
+from tests.e2e.xsession import TIED, XServer
 from tests.helpers.paths import private_dirs
-from tests.helpers.pixels import row
-from tests.web import png
+from tests.helpers.pixels import decode, row
 from tests.web.bidi import Connection
 from tests.web.browser import ALT, COMMAND_TIMEOUT, CTRL, KEYS, SHIFT, Browser, Failure, page_url
 from tests.web.process_tree import descendants
@@ -188,10 +187,10 @@ class Firefox(Browser):
             # In a process group of its own, all of which goes on close; and with this script
             # if it is killed outright.
             self.process = subprocess.Popen(
-                [FIREFOX, *headless, "--no-remote", "--profile", profile,
+                [*TIED, FIREFOX, *headless, "--no-remote", "--profile", profile,
                  "--remote-debugging-port=0", "--width=800", "--height=600", start],
                 stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                env=env, start_new_session=True, preexec_fn=die_with_parent)
+                env=env, start_new_session=True)
             listening = threading.Event()
             threading.Thread(target=self._read_stderr, args=(listening,), daemon=True).start()
             if not listening.wait(START_TIMEOUT):
@@ -398,7 +397,7 @@ class Firefox(Browser):
             "context": self.context, "origin": "viewport",
             "clip": {"type": "box", "x": left, "y": top, "width": right - left,
                      "height": bottom - top}})
-        shot_width, shot_height, raster = png.decode(base64.b64decode(shot["data"]))
+        shot_width, shot_height, raster = decode(base64.b64decode(shot["data"]))
         dx, dy = round((x - left) * ratio), round((y - top) * ratio)
         out_width, out_height = round(width * ratio), round(height * ratio)
         if dx + out_width > shot_width or dy + out_height > shot_height:
