@@ -17,9 +17,15 @@ namespace {
 
 using CanvasFieldSubject = contract::WindowFieldSubject<web::CanvasField>;
 
-// A subject on the suites' page, which refuses the browser's interval timers while told to
-// (suites_page.js), the way the game's page is tested with a refusing timer. It leaves the
-// page giving timers.
+// The suites' page refuses the browser's interval timers while told to (suites_page.js), the
+// way the game's page is tested with a refusing timer.
+// clang-format off
+EM_JS(void, zorveni_refuse_timers, (int Refused), {
+    refuseTimers = Refused != 0;
+});
+// clang-format on
+
+// A subject on the suites' page. It leaves the page giving timers.
 template <class Subject> class OnSuitesPage : public Subject {
 public:
     ~OnSuitesPage() override { Refuse(false); }
@@ -31,10 +37,7 @@ public:
     }
 
 private:
-    static void Refuse(bool Refused)
-    {
-        EM_ASM({ refuseTimers = $0 != 0; }, Refused);
-    }
+    static void Refuse(bool Refused) { zorveni_refuse_timers(Refused ? 1 : 0); }
 };
 
 using BrowserClockSubject = OnSuitesPage<contract::PlatformClockSubject<web::BrowserClock>>;

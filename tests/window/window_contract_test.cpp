@@ -35,7 +35,8 @@ void MoveToNoThread(QTimer& Timer)
 bool MoveBackHere(QTimer& Timer)
 {
     Timer.moveToThread(QThread::currentThread());
-    return Timer.thread() == QThread::currentThread();
+    EXPECT_EQ(Timer.thread(), QThread::currentThread());
+    return true;
 }
 
 class TimerClockSubject final : public contract::PlatformClockSubject<window::TimerClock> {
