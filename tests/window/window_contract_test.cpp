@@ -36,6 +36,10 @@ bool MoveBackHere(QTimer& Timer)
 {
     Timer.moveToThread(QThread::currentThread());
     EXPECT_EQ(Timer.thread(), QThread::currentThread());
+    // A timer that ran when it was handed away went with a queued call that carries its old
+    // registration: delivered now, it frees what it carries. (That old registration's calls
+    // are not the QTimer's own any more: it ignores them.)
+    QCoreApplication::sendPostedEvents(&Timer, QEvent::MetaCall);
     return true;
 }
 
