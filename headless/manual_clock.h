@@ -1,33 +1,37 @@
 #pragma once
 
-#include "duel/tick_clock.h"
+#include "program/platform_clock.h"
 
 #include <cstdint>
 
 namespace headless {
 
-// The headless clock: it never ticks by itself, the caller runs the ticks. It counts how often
-// its period was started afresh, so that "same value does nothing" can be observed, and it can
-// be told to refuse its next timer.
-class ManualClock final : public duel::TickClock {
+// The headless clock: the windows' own clock (program::PlatformClock) on a timer that never
+// fires, so that the caller runs the ticks. The timer counts the periods it was started
+// with, so that "same value does nothing" can be observed, and it can be told to refuse its
+// next start, as a platform out of timers does.
+class ManualClock final : public program::PlatformClock {
 public:
-    bool Enabled() const override { return enabled_; }
-    void SetEnabled(bool Value) override;
-    std::uint32_t Interval() const override { return interval_; }
-    void SetInterval(std::uint32_t Milliseconds) override;
-
-    // The next time a period would start (switched on, or re-armed with a new interval) throws
-    // ClockError instead, as a platform out of timers does.
-    void RefuseNextTimer() { refuseNextTimer_ = true; }
+    // The next start of the timer (switched on, or re-armed with a new interval) is refused:
+    // the clock then throws ClockError as on any platform.
+    void RefuseNextTimer() { refuseNext_ = true; }
     // How many times a period has been started afresh.
     std::uint32_t Starts() const { return starts_; }
+    // Whether a period runs now.
+    bool TimerRuns() const { return runs_; }
 
 private:
-    void Start();
+    bool StartTimer(std::int32_t) override
+    {
+        runs_ = !refuseNext_;
+        starts_ += runs_ ? 1U : 0U;
+        refuseNext_ = false;
+        return runs_;
+    }
+    void StopTimer() override { runs_ = false; }
 
-    bool enabled_ = false;
-    std::uint32_t interval_ = 1;
-    bool refuseNextTimer_ = false;
+    bool refuseNext_ = false;
+    bool runs_ = false;
     std::uint32_t starts_ = 0;
 };
 

@@ -10,10 +10,10 @@
 
 namespace program {
 
-// A clock on a platform's periodic timer, as every front end makes it: Enabled and Interval
-// exactly as the duel set them, with the contract's rules for same values, re-arming and a
-// refused timer; the timer behind them runs at PeriodAskedFor(Interval), PeriodFor's unless a
-// platform says otherwise. A platform adds how its timer starts and stops.
+// A clock on a platform's periodic timer, as every front end (and the headless clock) makes
+// it: Enabled and Interval exactly as the duel set them, with the contract's rules for same
+// values, re-arming and a refused timer; the timer behind them runs at PeriodAskedFor(Interval),
+// PeriodFor's unless a platform says otherwise. A platform adds how its timer starts and stops.
 class PlatformClock : public duel::TickClock {
 public:
     bool Enabled() const final { return enabled_; }
@@ -57,11 +57,6 @@ public:
             Milliseconds, ShortestTimerPeriod, std::numeric_limits<std::int32_t>::max()));
     }
 
-    // How many times a period has been started afresh.
-    std::uint32_t Starts() const { return starts_; }
-    // The next timer asked for is refused, as by a platform out of timers (for tests).
-    void RefuseNextTimer() { refuseNext_ = true; }
-
 protected:
     PlatformClock() = default;
 
@@ -80,23 +75,13 @@ protected:
 private:
     void Arm(std::uint32_t Milliseconds)
     {
-        bool Started = false;
-        if (refuseNext_) {
-            refuseNext_ = false;
-            StopTimer(); // what a refused start leaves
-        } else {
-            Started = StartTimer(PeriodAskedFor(Milliseconds));
-        }
-        if (!Started) {
+        if (!StartTimer(PeriodAskedFor(Milliseconds))) {
             throw duel::ClockError(std::string(NoTimerMessage));
         }
-        ++starts_;
     }
 
     bool enabled_ = false;
     std::uint32_t interval_ = 1;
-    std::uint32_t starts_ = 0;
-    bool refuseNext_ = false;
 };
 
 } // namespace program

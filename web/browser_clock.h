@@ -11,7 +11,7 @@ namespace web {
 // and seldom (once a second, later once a minute), so each call of the browser's timer says
 // how many whole periods have passed since the last tick, by the page's own clock: the form
 // ticks that many times and the game keeps its pace unseen.
-class BrowserClock final : public program::PlatformClock {
+class BrowserClock : public program::PlatformClock {
 public:
     BrowserClock() = default;
     ~BrowserClock() override;
@@ -33,8 +33,10 @@ public:
     // call's ticks are counted from.
     double LastTickDue() const { return lastTick_; }
 
-private:
+protected:
     bool StartTimer(std::int32_t Period) override;
+
+private:
     void StopTimer() override;
 
     int timer_ = 0;

@@ -18,11 +18,12 @@ constexpr wchar_t ClassName[] = L"TForm1";
 // The sizeable frame with a system menu and a minimize box, and no maximize box.
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME;
 
+// Shared: every form (and every load) has the same icon, which Windows frees with the program.
 HICON LoadMainIcon(HINSTANCE Instance, int WidthMetric, int HeightMetric)
 {
     return static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON,
                                          GetSystemMetrics(WidthMetric),
-                                         GetSystemMetrics(HeightMetric), LR_DEFAULTCOLOR));
+                                         GetSystemMetrics(HeightMetric), LR_SHARED));
 }
 
 void RegisterFormClass(HINSTANCE Instance, WNDPROC Procedure)
@@ -231,7 +232,11 @@ LRESULT TForm1::Dispatch(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam
     case WM_DPICHANGED:
         Rescale(static_cast<int>(LOWORD(WParam)), *reinterpret_cast<const RECT*>(LParam));
         return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_DESTROY:
+        if (OnClosed) {
+            OnClosed();
+        }
+        return 0;
     case WM_NCDESTROY:
         handle_ = nullptr;
         SetWindowLongPtrW(Window, GWLP_USERDATA, 0);

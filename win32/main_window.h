@@ -7,6 +7,7 @@
 #include "win32/windows_api.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace win32 {
 
@@ -24,6 +25,10 @@ public:
     GdiField Image1;
     WindowTimer Timer1;
     duel::Duel Game;
+
+    // Called when the window goes (closed, or destroyed with the form): the program's message
+    // loop ends there.
+    std::function<void()> OnClosed;
 
     // Runs once, at the end of construction, before the window is first shown.
     void FormCreate();

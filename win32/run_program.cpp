@@ -18,6 +18,7 @@ int RunProgram(HINSTANCE Instance, int ShowCommand, const std::function<void(TFo
         ShowErrorBox(nullptr, program::Caption, Error.what());
         return 1;
     }
+    Form1->OnClosed = [] { PostQuitMessage(0); };
     if (BeforeShow) {
         BeforeShow(*Form1);
     }

@@ -76,7 +76,16 @@ bool ScrollBox::Wheel(HWND Window, int Bar, int Delta)
     if (LinesPerNotch > LinesPerSheet) {
         LinesPerNotch = LinesPerSheet;
     }
-    const int Lines = Delta * static_cast<int>(LinesPerNotch) / WHEEL_DELTA;
+    // Fine wheels and touchpads send parts of a notch: they add up, a line for each
+    // WHEEL_DELTA / LinesPerNotch, and what is short of a line waits for the next turn. A turn
+    // the other way starts afresh.
+    int& Pending = Bar == SB_HORZ ? wheelX_ : wheelY_;
+    if ((Pending < 0 && Delta > 0) || (Pending > 0 && Delta < 0)) {
+        Pending = 0;
+    }
+    Pending += Delta * static_cast<int>(LinesPerNotch);
+    const int Lines = Pending / WHEEL_DELTA;
+    Pending %= WHEEL_DELTA;
     // The wheel turned away from the user shows what lies above.
     const int Step = Bar == SB_VERT ? -Lines * line_ : Lines * line_;
     return MoveTo(Window, Bar, Offset(Bar) + Step);

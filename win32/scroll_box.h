@@ -15,7 +15,8 @@ public:
     // A WM_HSCROLL (SB_HORZ) or WM_VSCROLL (SB_VERT) message's request, LOWORD(WParam).
     bool Scroll(HWND Window, int Bar, int Request);
     // A mouse wheel's turn: WM_MOUSEWHEEL (SB_VERT, positive away from the user) or
-    // WM_MOUSEHWHEEL (SB_HORZ, positive to the right), in WHEEL_DELTA units.
+    // WM_MOUSEHWHEEL (SB_HORZ, positive to the right), in WHEEL_DELTA units a notch; parts
+    // of a notch add up.
     bool Wheel(HWND Window, int Bar, int Delta);
 
     // How far the view has moved from the sheet's top-left corner, in client pixels.
@@ -29,6 +30,9 @@ private:
     int x_ = 0;
     int y_ = 0;
     int line_ = 1;
+    // The wheel's turn not yet scrolled, in WHEEL_DELTA parts of a line.
+    int wheelX_ = 0;
+    int wheelY_ = 0;
 };
 
 } // namespace win32

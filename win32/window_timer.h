@@ -12,7 +12,7 @@ namespace win32 {
 // hidden message-only window of the clock's own. The timer is asked for the Interval as it
 // stands: Windows' own shortest period applies, no floor of ours. A timer Windows refuses
 // throws duel::ClockError with Windows' own message.
-class WindowTimer final : public program::PlatformClock {
+class WindowTimer : public program::PlatformClock {
 public:
     using TickHandler = std::function<void()>;
 
@@ -25,9 +25,11 @@ public:
     // Whether a window timer is set now.
     bool TimerRuns() const { return armed_; }
 
+protected:
+    bool StartTimer(std::int32_t Period) override;
+
 private:
     static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
-    bool StartTimer(std::int32_t Period) override;
     void StopTimer() override;
     std::int32_t PeriodAskedFor(std::uint32_t Milliseconds) const override;
 

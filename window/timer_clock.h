@@ -8,7 +8,7 @@
 namespace window {
 
 // The duel's clock on a QTimer.
-class TimerClock final : public program::PlatformClock {
+class TimerClock : public program::PlatformClock {
 public:
     TimerClock();
 
@@ -18,8 +18,10 @@ public:
     // Whether the QTimer runs.
     bool TimerRuns() const { return timer_.isActive(); }
 
-private:
+protected:
     bool StartTimer(std::int32_t Period) override;
+
+private:
     void StopTimer() override { timer_.stop(); }
 
     QTimer timer_;

@@ -22,7 +22,11 @@ constexpr std::uint16_t KeysButSpace[] = {
     duel::VK_RETURN, duel::VK_ESCAPE, VK_Q,
 };
 
-const ErrorBoxSeen NoTimerBox{"Зорвени", "Недостаточно доступных таймеров", true};
+// The box of a refused timer: its words under the program's title, with OK.
+ErrorBoxSeen NoTimerBox(FormUnderTest& Form)
+{
+    return {"Зорвени", Form.RefusalWords(), true};
+}
 
 using Pixels = std::vector<duel::TColor>;
 
@@ -49,6 +53,28 @@ void ExpectStartField(const duel::FieldCanvas& Field)
     EXPECT_EQ(NotWhite, 2u);
     EXPECT_EQ(Field.ReadPixel(145, 29), duel::clRed);
     EXPECT_EQ(Field.ReadPixel(145, 261), duel::clGreen);
+}
+
+// After a refused timer the next Space asks the platform again: a new game once the platform
+// gives timers again; where it goes on refusing, another box and the field as it was.
+void ExpectTheNextSpaceTriesAgain(FormUnderTest& Form)
+{
+    const std::uint64_t Before = FieldDigest(Form.Field());
+    const bool Given = Form.GiveTimersAgain();
+    Form.PressKey(duel::VK_SPACE);
+    if (!Given) {
+        EXPECT_EQ(Form.TakeErrorBoxes(), std::vector<ErrorBoxSeen>{NoTimerBox(Form)});
+        EXPECT_FALSE(Form.Clock().Enabled());
+        EXPECT_FALSE(Form.TimerRuns());
+        EXPECT_EQ(FieldDigest(Form.Field()), Before);
+        return;
+    }
+    EXPECT_TRUE(Form.TakeErrorBoxes().empty());
+    EXPECT_TRUE(Form.Clock().Enabled());
+    EXPECT_TRUE(Form.TimerRuns());
+    ExpectStartField(Form.Field());
+    Form.TimerFires();
+    EXPECT_EQ(Form.Game().RedRider.Y, duel::RedStart.Y + 1);
 }
 
 } // namespace
@@ -79,19 +105,15 @@ TEST_P(FormContract, EveryKeyButSpaceDoesNothingBeforeTheFirstGame)
 
 TEST_P(FormContract, ARefusedTimerAtSpaceShowsOneErrorBoxAndTheNextSpaceTriesAgain)
 {
-    Form->RefuseNextTimer();
+    Form->RefuseTimers();
     Form->PressKey(duel::VK_SPACE);
-    EXPECT_EQ(Form->TakeErrorBoxes(), std::vector<ErrorBoxSeen>{NoTimerBox});
+    EXPECT_EQ(Form->TakeErrorBoxes(), std::vector<ErrorBoxSeen>{NoTimerBox(*Form)});
     // The rest of the key was skipped: no game, the title screen stands.
     EXPECT_FALSE(Form->Clock().Enabled());
     EXPECT_FALSE(Form->TimerRuns());
     EXPECT_EQ(FieldDigest(Form->Field()), TitleScreenDigest);
 
-    Form->PressKey(duel::VK_SPACE);
-    EXPECT_TRUE(Form->TakeErrorBoxes().empty());
-    EXPECT_TRUE(Form->Clock().Enabled());
-    EXPECT_TRUE(Form->TimerRuns());
-    ExpectStartField(Form->Field());
+    ExpectTheNextSpaceTriesAgain(*Form);
 }
 
 // Keypad minus re-arms the clock at 2 ms; keypad plus after it at 1 ms again.
@@ -108,6 +130,9 @@ TEST_P(FormContract, ARefusedRearmFromAKeypadKeyFreezesTheGameUntilSpace)
                            {"plus after minus", {duel::VK_SUBTRACT}, duel::VK_ADD, 2}};
     for (const Rearm& Case : Cases) {
         SCOPED_TRACE(Case.Name);
+        // A fresh window for each: a platform may refuse for good.
+        Form.reset();
+        Form = GetParam()();
         Form->PressKey(duel::VK_SPACE);
         for (const std::uint16_t Key : Case.Before) {
             Form->PressKey(Key);
@@ -118,9 +143,9 @@ TEST_P(FormContract, ARefusedRearmFromAKeypadKeyFreezesTheGameUntilSpace)
         const std::uint64_t Before = FieldDigest(Form->Field());
         const duel::TRider Red = Form->Game().RedRider;
 
-        Form->RefuseNextTimer();
+        Form->RefuseTimers();
         Form->PressKey(Case.Refused);
-        EXPECT_EQ(Form->TakeErrorBoxes(), std::vector<ErrorBoxSeen>{NoTimerBox});
+        EXPECT_EQ(Form->TakeErrorBoxes(), std::vector<ErrorBoxSeen>{NoTimerBox(*Form)});
         EXPECT_FALSE(Form->Clock().Enabled());
         EXPECT_FALSE(Form->TimerRuns()) << "nothing ticks";
         EXPECT_EQ(Form->Clock().Interval(), Case.Interval) << "a refused interval is not taken";
@@ -133,12 +158,7 @@ TEST_P(FormContract, ARefusedRearmFromAKeypadKeyFreezesTheGameUntilSpace)
         EXPECT_EQ(Form->Game().RedRider, Red);
         EXPECT_EQ(FieldDigest(Form->Field()), Before);
 
-        Form->PressKey(duel::VK_SPACE);
-        EXPECT_TRUE(Form->Clock().Enabled());
-        EXPECT_TRUE(Form->TimerRuns());
-        ExpectStartField(Form->Field());
-        Form->TimerFires();
-        EXPECT_EQ(Form->Game().RedRider.Y, duel::RedStart.Y + 1);
+        ExpectTheNextSpaceTriesAgain(*Form);
     }
 }
 

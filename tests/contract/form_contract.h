@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock_contract.h"
 #include "duel/game.h"
 
 #include <cstdint>
@@ -31,18 +32,13 @@ struct ErrorBoxSeen {
     }
 };
 
-class FormUnderTest {
+// A main window, and the platform's timer behind its clock.
+class FormUnderTest : public PlatformTimerUnderTest {
 public:
-    virtual ~FormUnderTest() = default;
-
     // The window's field, its clock and the duel they drive.
     virtual const duel::FieldCanvas& Field() = 0;
     virtual const duel::TickClock& Clock() = 0;
     virtual duel::Duel& Game() = 0;
-    // Whether the platform's timer behind the clock runs.
-    virtual bool TimerRuns() = 0;
-    // The next timer the clock asks the platform for is refused.
-    virtual void RefuseNextTimer() = 0;
 
     // A key goes down on the window, named by its Windows virtual-key code and delivered as the
     // platform delivers it. An error box it opens is answered with OK and kept for

@@ -43,6 +43,11 @@ constexpr GameCase Games[] = {
     {"WrapsRight", " |r:286,100,R|12", true, 0x60c097253adf8410, false},
     // Space in the middle of a game: a blank field and both riders at their starts again.
     {"RestartsMidGame", " |30|L|w|10| |5", true, 0x0603e2451044bdf9, false},
+    // Space after an end: the texts go with the trails, and the second game ends anew.
+    {"TwoGames", " |400| |25|R|d|400", false, 0x37b3a9a521f7098e, true},
+    // Turns straight back are refused (red up and green down at the start) and green's left
+    // and up at once leave it heading up: the game ends as HeadOn does.
+    {"NoReversing", " |10|U|s|30|a|w|D|400", false, 0xc3e814b6a29fd81d, true},
 };
 
 namespace {

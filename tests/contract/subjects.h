@@ -7,6 +7,7 @@
 #include "program/text_mask.h"
 #include "program/window_field.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string_view>
@@ -45,7 +46,9 @@ template <class Subject, class UnderTest> std::unique_ptr<UnderTest> Make()
     return std::make_unique<Subject>();
 }
 
-// A clock on a platform's timer as the clock contract's subject. Arguments go to the clock.
+// A clock on a platform's timer as the clock contract's subject: the clock as the program makes
+// it, its timer's starts counted on the way to the platform. A platform's subject adds how its
+// platform refuses a timer. Arguments go to the clock.
 template <class ClockType> class PlatformClockSubject : public ClockUnderTest {
 public:
     template <class... Arguments>
@@ -54,12 +57,26 @@ public:
     }
 
     duel::TickClock& Clock() override { return clock_; }
-    std::uint32_t PeriodStarts() const override { return clock_.Starts(); }
-    bool TimerRuns() const override { return clock_.TimerRuns(); }
-    void RefuseNextTimer() override { clock_.RefuseNextTimer(); }
+    std::uint32_t PeriodStarts() const override { return clock_.Starts; }
+    bool TimerRuns() override { return clock_.TimerRuns(); }
 
-private:
-    ClockType clock_;
+protected:
+    class CountedClock final : public ClockType {
+    public:
+        using ClockType::ClockType;
+
+        std::uint32_t Starts = 0;
+
+    private:
+        bool StartTimer(std::int32_t Period) override
+        {
+            const bool Started = ClockType::StartTimer(Period);
+            Starts += Started ? 1U : 0U;
+            return Started;
+        }
+    };
+
+    CountedClock clock_;
 };
 
 } // namespace contract

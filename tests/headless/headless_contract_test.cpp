@@ -26,9 +26,10 @@ class ManualClockSubject final : public contract::ClockUnderTest {
 public:
     duel::TickClock& Clock() override { return clock_; }
     std::uint32_t PeriodStarts() const override { return clock_.Starts(); }
-    // The caller runs its ticks: a period runs exactly while it is on.
-    bool TimerRuns() const override { return clock_.Enabled(); }
-    void RefuseNextTimer() override { clock_.RefuseNextTimer(); }
+    bool TimerRuns() override { return clock_.TimerRuns(); }
+    void RefuseTimers() override { clock_.RefuseNextTimer(); }
+    // The refusal was the next timer's alone.
+    bool GiveTimersAgain() override { return true; }
 
 private:
     headless::ManualClock clock_;

@@ -11,3 +11,11 @@ var Module = {
         suitesResult.status = "aborted";
     }
 };
+
+// The clock's tests have the browser refuse its interval timers while refuseTimers is set, as
+// the game's page is tested with a refusing timer: setInterval then gives no timer (0).
+var refuseTimers = false;
+var browserSetInterval = window.setInterval;
+window.setInterval = function () {
+    return refuseTimers ? 0 : browserSetInterval.apply(window, arguments);
+};

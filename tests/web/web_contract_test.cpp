@@ -7,6 +7,7 @@
 #include "web/canvas_field.h"
 #include "web/form1.h"
 
+#include <emscripten.h>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -16,10 +17,33 @@ namespace {
 
 using CanvasFieldSubject = contract::WindowFieldSubject<web::CanvasField>;
 
-using BrowserClockSubject = contract::PlatformClockSubject<web::BrowserClock>;
+// The suites' page refuses the browser's interval timers while told to (suites_page.js), the
+// way the game's page is tested with a refusing timer.
+// clang-format off
+EM_JS(void, zorveni_refuse_timers, (int Refused), {
+    refuseTimers = Refused != 0;
+});
+// clang-format on
+
+// A subject on the suites' page. It leaves the page giving timers.
+template <class Subject> class OnSuitesPage : public Subject {
+public:
+    ~OnSuitesPage() override { Refuse(false); }
+    void RefuseTimers() override { Refuse(true); }
+    bool GiveTimersAgain() override
+    {
+        Refuse(false);
+        return true;
+    }
+
+private:
+    static void Refuse(bool Refused) { zorveni_refuse_timers(Refused ? 1 : 0); }
+};
+
+using BrowserClockSubject = OnSuitesPage<contract::PlatformClockSubject<web::BrowserClock>>;
 
 // The page's window, with keys as the page's script hands them on: by KeyboardEvent.code.
-class FormSubject final : public contract::FormUnderTest {
+class FormSubject final : public OnSuitesPage<contract::FormUnderTest> {
 public:
     FormSubject()
     {
@@ -33,7 +57,6 @@ public:
     const duel::TickClock& Clock() override { return form_.Timer1; }
     duel::Duel& Game() override { return form_.Game; }
     bool TimerRuns() override { return form_.Timer1.TimerRuns(); }
-    void RefuseNextTimer() override { form_.Timer1.RefuseNextTimer(); }
 
     void PressKey(std::uint16_t VirtualKey) override { form_.FormKeyDown(CodeOf(VirtualKey)); }
     void TimerFires() override { form_.Timer1Timer(); }

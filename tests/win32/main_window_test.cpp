@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Where gtest looks for them: beside RECT, in the global namespace.
 static bool operator==(const RECT& A, const RECT& B)
@@ -25,17 +26,15 @@ LPARAM KeyBits(std::uint32_t ScanCode, bool AltHeld = false)
     return static_cast<LPARAM>(1U | ScanCode << 16 | (AltHeld ? 1U << 29 : 0U));
 }
 
+// Whether a WM_QUIT waits in this thread's queue (taken out, so that none ends a later loop).
+bool QuitPosted()
+{
+    MSG Quit{};
+    return PeekMessageW(&Quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+}
+
 class Form : public ::testing::Test {
 protected:
-    // Each form's end quits the message loop (as the program's does): none may end the modal
-    // loop of the next test's error box.
-    void SetUp() override
-    {
-        MSG Quit{};
-        while (PeekMessageW(&Quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
-    }
-
     win32::TForm1 Form1{GetModuleHandleW(nullptr)};
 
     void Key(WPARAM VirtualKey, std::uint32_t ScanCode)
@@ -172,6 +171,60 @@ TEST_F(Form, ASmallClientAreaScrollsWithTheMouseOnly)
     EXPECT_EQ(Form1.OnClient(duel::WholeField), (RECT{8, 8, 298, 298}));
 }
 
+struct WheelCase {
+    const char* Name;
+    UINT Message; // WM_MOUSEWHEEL or WM_MOUSEHWHEEL
+    std::vector<short> Deltas;
+    // How far the view moves, in lines: down or right positive.
+    int Lines;
+};
+
+// At three lines a notch a line is 40 of the wheel's units: fine wheels and touchpads send less
+// at a time.
+const WheelCase WheelCases[] = {
+    {"a notch down", WM_MOUSEWHEEL, {-120}, 3},
+    {"a notch up", WM_MOUSEWHEEL, {120}, -3},
+    {"tenths of a notch add up to a notch",
+     WM_MOUSEWHEEL,
+     {-10, -10, -10, -10, -10, -10, -10, -10, -10, -10, -10, -10},
+     3},
+    {"less than a line waits", WM_MOUSEWHEEL, {-10, -10, -10}, 0},
+    {"and moves a line when it is one", WM_MOUSEWHEEL, {-10, -10, -10, -10}, 1},
+    {"a turn back starts afresh", WM_MOUSEWHEEL, {-30, 30, 30, 30, 30}, -3},
+    {"back and forth by less than a line stays", WM_MOUSEWHEEL, {-30, 30, -30, 30}, 0},
+    {"to the right in parts", WM_MOUSEHWHEEL, {10, 10, 10, 10}, 1},
+    {"a notch left", WM_MOUSEHWHEEL, {-120}, -3},
+};
+
+TEST(FormWheel, PartsOfANotchAddUpToLines)
+{
+    UINT LinesPerNotch = 0;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &LinesPerNotch, 0);
+    ASSERT_EQ(LinesPerNotch, 3u) << "this test wants the default of three lines a notch";
+    for (const WheelCase& Case : WheelCases) {
+        SCOPED_TRACE(Case.Name);
+        const win32::TForm1 Form1(GetModuleHandleW(nullptr));
+        const HWND Window = Form1.Handle();
+        SetWindowPos(Window, nullptr, 0, 0, 150, 150, SWP_NOMOVE | SWP_NOZORDER);
+        const int Bar = Case.Message == WM_MOUSEHWHEEL ? SB_HORZ : SB_VERT;
+        const UINT Scroll = Bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL;
+        // Five lines in by the bar's arrow, so that a turn either way has room.
+        SendMessageW(Window, Scroll, SB_LINEDOWN, 0);
+        const int Line = GetScrollPos(Window, Bar);
+        ASSERT_GT(Line, 0);
+        for (int Lines = 1; Lines < 5; ++Lines) {
+            SendMessageW(Window, Scroll, SB_LINEDOWN, 0);
+        }
+        const int Start = GetScrollPos(Window, Bar);
+        ASSERT_EQ(Start, 5 * Line);
+
+        for (const short Delta : Case.Deltas) {
+            SendMessageW(Window, Case.Message, MAKEWPARAM(0, static_cast<WORD>(Delta)), 0);
+        }
+        EXPECT_EQ(GetScrollPos(Window, Bar) - Start, Case.Lines * Line);
+    }
+}
+
 TEST_F(Form, IsDrawnPerMonitorByItsManifest)
 {
     EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(Form1.Handle())),
@@ -250,19 +303,48 @@ TEST_F(Form, AGameGoesOnWhileTheWindowIsMinimized)
     EXPECT_EQ(Form1.Image1.ReadPixel(145, 29 + 5), 255u);
 }
 
-TEST_F(Form, AltF4ClosesTheWindowInAnyState)
+// The form tells whoever runs the message loop that it closed; ending the loop is theirs.
+TEST_F(Form, AltF4ClosesTheWindowInAnyStateAndTheFormSaysSo)
 {
+    int Closed = 0;
+    Form1.OnClosed = [&Closed] { ++Closed; };
     Key(VK_SPACE, 0x39);
     AltKey(VK_F4, 0x3E);
     // Windows posts itself the close command.
-    bool Quit = false;
     MSG Message{};
     while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
-        Quit = Quit || Message.message == WM_QUIT;
+        ASSERT_NE(Message.message, static_cast<UINT>(WM_QUIT)) << "the form quit the loop";
         DispatchMessageW(&Message);
     }
     EXPECT_EQ(Form1.Handle(), nullptr);
-    EXPECT_TRUE(Quit);
+    EXPECT_EQ(Closed, 1);
+}
+
+TEST(FormEnd, ADestroyedFormQuitsNoLoop)
+{
+    {
+        const win32::TForm1 Destroyed(GetModuleHandleW(nullptr));
+    }
+    win32::TForm1 Closed(GetModuleHandleW(nullptr));
+    SendMessageW(Closed.Handle(), WM_CLOSE, 0, 0);
+    ASSERT_EQ(Closed.Handle(), nullptr);
+    EXPECT_FALSE(QuitPosted());
+}
+
+// Each form's two icons are the program's shared ones: making and ending forms leaves no icon
+// behind.
+TEST(FormEnd, EveryFormHasTheSameSharedIcons)
+{
+    const auto Shared = [](int Width, int Height) {
+        return reinterpret_cast<LONG_PTR>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON",
+                                                     IMAGE_ICON, GetSystemMetrics(Width),
+                                                     GetSystemMetrics(Height), LR_SHARED));
+    };
+    for (int Made = 0; Made < 3; ++Made) {
+        win32::TForm1 Form1(GetModuleHandleW(nullptr));
+        EXPECT_EQ(GetClassLongPtrW(Form1.Handle(), GCLP_HICON), Shared(SM_CXICON, SM_CYICON));
+        EXPECT_EQ(GetClassLongPtrW(Form1.Handle(), GCLP_HICONSM), Shared(SM_CXSMICON, SM_CYSMICON));
+    }
 }
 
 } // namespace

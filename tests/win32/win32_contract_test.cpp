@@ -3,11 +3,13 @@
 #include "subjects.h"
 #include "win32/gdi_field.h"
 #include "win32/main_window.h"
+#include "win32/system_message.h"
 #include "win32/wide_text.h"
 #include "win32/window_timer.h"
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,9 +24,47 @@ public:
     }
 };
 
+// Windows sets no timer for a window that is gone: with the clock's own window destroyed,
+// every timer the clock asks for is refused, for good.
+class DestroyedTimerWindow {
+public:
+    void Destroy(const win32::WindowTimer& Clock)
+    {
+        // The clock's window is the message-only window that carries the clock.
+        do {
+            window_ = FindWindowExW(HWND_MESSAGE, window_, L"ZorveniTimer", nullptr);
+        } while (window_ != nullptr &&
+                 GetWindowLongPtrW(window_, GWLP_USERDATA) != reinterpret_cast<LONG_PTR>(&Clock));
+        ASSERT_NE(window_, nullptr) << "the clock has no window";
+        DestroyWindow(window_);
+    }
+
+    // What Windows says of a timer for that window, in its own words: that the window handle
+    // is wrong (Wine: that a handle is).
+    std::string Words() const
+    {
+        EXPECT_EQ(SetTimer(window_, 1, 16, nullptr), 0u);
+        const DWORD Error = GetLastError();
+        EXPECT_TRUE(Error == ERROR_INVALID_WINDOW_HANDLE || Error == ERROR_INVALID_HANDLE) << Error;
+        const std::string Said = win32::SystemMessage(Error);
+        EXPECT_EQ(Said.rfind("Error ", 0), std::string::npos) << "no words from the system";
+        return Said;
+    }
+
+private:
+    HWND window_ = nullptr;
+};
+
 class WindowTimerSubject final : public contract::PlatformClockSubject<win32::WindowTimer> {
 public:
     WindowTimerSubject() : PlatformClockSubject([] {}) {}
+
+    void RefuseTimers() override { refused_.Destroy(clock_); }
+    bool GiveTimersAgain() override { return false; }
+    std::string RefusalWords() override { return refused_.Words(); }
+
+private:
+    DestroyedTimerWindow refused_;
 };
 
 // The main window, shown, with keys as the key-down messages Windows sends it.
@@ -32,11 +72,6 @@ class FormSubject final : public contract::FormUnderTest {
 public:
     FormSubject()
     {
-        // A closed form quits the message loop, as the program's does: no earlier form's quit
-        // may end the modal loop of this one's error box.
-        MSG Quit{};
-        while (PeekMessageW(&Quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
         form_.emplace(GetModuleHandleW(nullptr));
         // Windows keeps no update region for a hidden window.
         ShowWindow(form_->Handle(), SW_SHOWNOACTIVATE);
@@ -47,7 +82,9 @@ public:
     const duel::TickClock& Clock() override { return form_->Timer1; }
     duel::Duel& Game() override { return form_->Game; }
     bool TimerRuns() override { return form_->Timer1.TimerRuns(); }
-    void RefuseNextTimer() override { form_->Timer1.RefuseNextTimer(); }
+    void RefuseTimers() override { refused_.Destroy(form_->Timer1); }
+    bool GiveTimersAgain() override { return false; }
+    std::string RefusalWords() override { return refused_.Words(); }
 
     void PressKey(std::uint16_t VirtualKey) override
     {
@@ -144,6 +181,7 @@ private:
 
     std::optional<win32::TForm1> form_;
     std::vector<contract::ErrorBoxSeen> boxes_;
+    DestroyedTimerWindow refused_;
 };
 
 } // namespace

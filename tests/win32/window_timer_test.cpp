@@ -1,7 +1,6 @@
 // What the Windows clock does beyond the clock contract: its ticks come as window timer
-// messages through the thread's message loop, and a refusal carries the system's words.
+// messages through the thread's message loop.
 
-#include "win32/system_message.h"
 #include "win32/window_timer.h"
 
 #include <gtest/gtest.h>
@@ -49,28 +48,6 @@ TEST(WindowTimer, ATimerStoppedInsideItsTickTicksNoMore)
     PumpUntil([&Ticks] { return Ticks >= 1; }, 10000);
     PumpUntil([] { return false; }, 100);
     EXPECT_EQ(Ticks, 1);
-}
-
-TEST(WindowTimer, ATimerWindowsRefusesCarriesWindowsOwnWords)
-{
-    win32::WindowTimer Clock([] {});
-    // Without the window its messages would go to, Windows refuses the timer for real.
-    const HWND TimerWindow = FindWindowExW(HWND_MESSAGE, nullptr, L"ZorveniTimer", nullptr);
-    ASSERT_NE(TimerWindow, nullptr);
-    DestroyWindow(TimerWindow);
-    try {
-        Clock.SetEnabled(true);
-        FAIL() << "the refused timer did not throw";
-    } catch (const duel::ClockError& Error) {
-        // Windows says the window handle is wrong, Wine that a handle is.
-        const std::string Said = Error.what();
-        EXPECT_TRUE(Said == win32::SystemMessage(ERROR_INVALID_WINDOW_HANDLE) ||
-                    Said == win32::SystemMessage(ERROR_INVALID_HANDLE))
-            << Said;
-        EXPECT_EQ(Said.rfind("Error ", 0), std::string::npos) << "no words from the system";
-    }
-    EXPECT_FALSE(Clock.Enabled());
-    EXPECT_FALSE(Clock.TimerRuns());
 }
 
 } // namespace

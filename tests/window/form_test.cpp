@@ -1,140 +1,20 @@
 #include "duel/duel.h"
-#include "headless/manual_clock.h"
-#include "headless/memory_field.h"
 #include "program/form_settings.h"
-#include "render/font_mask.h"
 #include "text_pixels.h"
-#include "tolerated_warning.h"
 #include "window/unit1.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPaintEvent>
-#include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr QRect FieldRect = window::ImageField::ToQRect(duel::WholeField);
-
-QRect TextBox(std::int32_t X, std::int32_t Y, std::string_view Text)
-{
-    const QFontMetrics Metrics(render::TextMaskFont());
-    const QString String = QString::fromUtf8(Text.data(), qsizetype(Text.size()));
-    return QRect(X, Y, Metrics.horizontalAdvance(String), Metrics.height()) & FieldRect;
-}
-
-struct KeyPress {
-    int Key;
-    Qt::KeyboardModifiers Modifiers;
-    std::uint16_t VirtualKey;
-};
-
-// One letter of a script is one key, as the offscreen platform delivers it.
-KeyPress ScriptKey(QChar Letter)
-{
-    switch (Letter.unicode()) {
-    case ' ': return {Qt::Key_Space, Qt::NoModifier, duel::VK_SPACE};
-    case 'L': return {Qt::Key_Left, Qt::NoModifier, duel::VK_LEFT};
-    case 'U': return {Qt::Key_Up, Qt::NoModifier, duel::VK_UP};
-    case 'R': return {Qt::Key_Right, Qt::NoModifier, duel::VK_RIGHT};
-    case 'D': return {Qt::Key_Down, Qt::NoModifier, duel::VK_DOWN};
-    case 'w': return {Qt::Key_W, Qt::NoModifier, duel::VK_W};
-    case 'a': return {Qt::Key_A, Qt::NoModifier, duel::VK_A};
-    case 's': return {Qt::Key_S, Qt::NoModifier, duel::VK_S};
-    case 'd': return {Qt::Key_D, Qt::NoModifier, duel::VK_D};
-    case u'ц': return {0x426, Qt::NoModifier, duel::VK_W};
-    case u'ф': return {0x424, Qt::NoModifier, duel::VK_A};
-    case u'ы': return {0x42B, Qt::NoModifier, duel::VK_S};
-    case u'в': return {0x412, Qt::NoModifier, duel::VK_D};
-    case '+': return {Qt::Key_Plus, Qt::KeypadModifier, duel::VK_ADD};
-    case '-': return {Qt::Key_Minus, Qt::KeypadModifier, duel::VK_SUBTRACT};
-    case '=': return {Qt::Key_Equal, Qt::NoModifier, 0};
-    }
-    return {Qt::Key_unknown, Qt::NoModifier, 0};
-}
-
-// Plays a script on the window through its handlers and on the headless duel side by side:
-// letters are keys, a number is that many ticks (fewer if the game ends first).
-void Play(window::TForm1& Form, duel::Duel& Reference, const duel::TickClock& ReferenceClock,
-          const QString& Script)
-{
-    for (const QString& Step : Script.split(QLatin1Char('|'))) {
-        bool IsNumber = false;
-        const int Ticks = Step.toInt(&IsNumber);
-        if (IsNumber) {
-            for (int Tick = 0; Tick < Ticks && ReferenceClock.Enabled(); ++Tick) {
-                Form.Timer1Timer();
-                Reference.Tick();
-            }
-            continue;
-        }
-        for (const QChar Letter : Step) {
-            const KeyPress Press = ScriptKey(Letter);
-            QKeyEvent Event(QEvent::KeyPress, Press.Key, Press.Modifiers, QString(Letter));
-            Form.FormKeyDown(&Event);
-            Reference.KeyDown(Press.VirtualKey);
-        }
-    }
-}
-
-// What the error box showed; filled in when it is answered with OK.
-struct ErrorBoxSeen {
-    QString Caption;
-    QString Text;
-    QMessageBox::StandardButtons Buttons;
-
-    bool operator==(const ErrorBoxSeen&) const = default;
-};
-
-char* toString(const ErrorBoxSeen& Seen)
-{
-    return QTest::toString(QStringLiteral("\"%1\" under \"%2\", buttons %3")
-                               .arg(Seen.Text, Seen.Caption)
-                               .arg(Seen.Buttons.toInt(), 0, 16));
-}
-
-// The box of a refused timer: the message under the application's title, with OK.
-const ErrorBoxSeen NoTimerBox{QStringLiteral("Зорвени"),
-                              QStringLiteral("Недостаточно доступных таймеров"), QMessageBox::Ok};
-
-// Reads and closes the next modal error box from the event loop that runs while it is open.
-void AnswerTheErrorBox(QObject* Context, ErrorBoxSeen& Seen)
-{
-    QTimer::singleShot(0, Context, [&Seen] {
-        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(Box != nullptr);
-        Seen = {Box->windowTitle(), Box->text(), Box->standardButtons()};
-        Box->button(QMessageBox::Ok)->click();
-    });
-}
-
-// Hands the clock's timer to a thread that never runs: a timer owned by another thread
-// cannot be started from this one, so the next timer the clock asks for is refused. Qt warns
-// about the start; the stop that follows Qt 6.4 warns about too, Qt 6.8 not: the caller holds
-// a ToleratedWarning for it.
-void RefuseTimers(window::TForm1& Form, QThread& Elsewhere)
-{
-    Form.Timer1.Timer().moveToThread(&Elsewhere);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QObject::startTimer: "));
-}
-
-void PressKey(window::TForm1& Form, QChar Letter)
-{
-    const KeyPress Press = ScriptKey(Letter);
-    QKeyEvent Event(QEvent::KeyPress, Press.Key, Press.Modifiers, QString(Letter));
-    Form.FormKeyDown(&Event);
-}
 
 class PaintRecorder : public QObject {
 public:
@@ -181,60 +61,6 @@ private slots:
         QCOMPARE(Form.Timer1.Interval(), 1U);
         QCOMPARE(Form.focusPolicy(), Qt::StrongFocus);
         QCOMPARE(Form.ScrollBox->focusPolicy(), Qt::NoFocus);
-    }
-
-    void PlaysWholeGamesLikeTheRules_data()
-    {
-        QTest::addColumn<QString>("Script");
-        QTest::addColumn<bool>("Ends");
-        QTest::newRow("space only") << " " << false;
-        QTest::newRow("head-on") << " |400" << true;
-        QTest::newRow("red turns and wraps") << " |20|L|600" << true;
-        QTest::newRow("green steers, Russian layout") << " |30|ф|5|ц|40|в|15|ц|400" << true;
-        QTest::newRow("no reversing") << " |10|U|s|30|a|w|D|400" << true;
-        QTest::newRow("speed keys") << " |+|-|-|-|=|10|+|5" << false;
-        QTest::newRow("two games") << " |400| |25|R|d|400" << true;
-        QTest::newRow("space mid-game restarts") << " |60|L| |10" << false;
-    }
-
-    void PlaysWholeGamesLikeTheRules()
-    {
-        QFETCH(QString, Script);
-        QFETCH(bool, Ends);
-
-        window::TForm1 Form;
-        headless::MemoryField ReferenceField;
-        headless::ManualClock ReferenceClock;
-        duel::Duel Reference(ReferenceField, ReferenceClock);
-        Play(Form, Reference, ReferenceClock, Script);
-
-        QCOMPARE(Form.Timer1.Enabled(), ReferenceClock.Enabled());
-        QCOMPARE(Form.Timer1.Enabled(), !Ends);
-        QCOMPARE(Form.Timer1.Timer().isActive(), !Ends);
-        QCOMPARE(Form.Timer1.Interval(), ReferenceClock.Interval());
-        QCOMPARE(Form.Game.RedRider.X, Reference.RedRider.X);
-        QCOMPARE(Form.Game.RedRider.Y, Reference.RedRider.Y);
-        QCOMPARE(Form.Game.GreenRider.X, Reference.GreenRider.X);
-        QCOMPARE(Form.Game.GreenRider.Y, Reference.GreenRider.Y);
-
-        // Trails agree pixel for pixel; the window's texts stand where the rules put them.
-        const window::ImageField& Field = Form.Image1->Canvas();
-        for (std::int32_t Y = 0; Y < duel::FieldSize; ++Y) {
-            for (std::int32_t X = 0; X < duel::FieldSize; ++X) {
-                const duel::TColor Expected = ReferenceField.ReadPixel(X, Y);
-                const duel::TColor Actual = Field.ReadPixel(X, Y);
-                if (duel::IsTrail(Expected) || duel::IsTrail(Actual)) {
-                    QVERIFY2(Actual == Expected,
-                             qPrintable(QStringLiteral("trail differs at %1,%2").arg(X).arg(Y)));
-                }
-            }
-        }
-        for (const headless::TextRun& Run : ReferenceField.Texts()) {
-            QVERIFY(CountPixels(Field, TextBox(Run.X, Run.Y, Run.Text)).Black > 0);
-        }
-        if (!Ends) {
-            QCOMPARE(CountPixels(Field, FieldRect).Black, 0);
-        }
     }
 
     void SpaceShowsTheTwoStartPixels()
@@ -352,25 +178,6 @@ private slots:
         QTest::keyClick(Window, Qt::Key_Down);
         QCOMPARE(Bar->value(), 0);
         QCOMPARE(Side->value(), 0);
-    }
-
-    // A timer Qt itself refuses, where the form contract has the clock refuse one.
-    void AQtRefusedTimerShowsTheErrorBoxAndGoesOn()
-    {
-        const ToleratedWarning Stop(QStringLiteral("QObject::killTimer: "));
-        QThread Elsewhere;
-        window::TForm1 Form;
-        const QImage Title = Form.Image1->Canvas().Image().copy();
-        RefuseTimers(Form, Elsewhere);
-
-        ErrorBoxSeen Seen;
-        AnswerTheErrorBox(this, Seen);
-        PressKey(Form, QLatin1Char(' '));
-
-        QCOMPARE(Seen, NoTimerBox);
-        // The rest of the key was skipped: no game started, the title stays.
-        QCOMPARE(Form.Timer1.Enabled(), false);
-        QCOMPARE(Form.Image1->Canvas().Image(), Title);
     }
 
     void KeepsTickingWhileMinimized()

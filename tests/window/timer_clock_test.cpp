@@ -1,7 +1,5 @@
-#include "tolerated_warning.h"
 #include "window/timer_clock.h"
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -119,24 +117,6 @@ private slots:
         const auto Count = Ticks.count();
         QTest::qWait(50);
         QCOMPARE(Ticks.count(), Count);
-    }
-
-    void TimerThatCannotStartThrows()
-    {
-        // A timer owned by another thread cannot be started from this one: no timer is had.
-        // Stopping the refused timer: Qt 6.4 warns, Qt 6.8 does not.
-        const ToleratedWarning Stop(QStringLiteral("QObject::killTimer: "));
-        QThread Elsewhere;
-        window::TimerClock Clock;
-        Clock.Timer().moveToThread(&Elsewhere);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QObject::startTimer: "));
-        try {
-            Clock.SetEnabled(true);
-            QFAIL("no ClockError");
-        } catch (const duel::ClockError& Error) {
-            QVERIFY(!QString::fromUtf8(Error.what()).isEmpty());
-        }
-        QCOMPARE(Clock.Enabled(), false);
     }
 };
 

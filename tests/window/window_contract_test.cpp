@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -24,7 +25,29 @@ public:
     ImageFieldSubject() { field_.FirstField(); }
 };
 
-using TimerClockSubject = contract::PlatformClockSubject<window::TimerClock>;
+// Qt starts no timer for an object that lives in no thread: a timer handed to none is refused
+// as Qt refuses one, with a warning, and handed back to this thread it starts again.
+void MoveToNoThread(QTimer& Timer)
+{
+    Timer.moveToThread(nullptr);
+}
+
+bool MoveBackHere(QTimer& Timer)
+{
+    Timer.moveToThread(QThread::currentThread());
+    EXPECT_EQ(Timer.thread(), QThread::currentThread());
+    // A timer that ran when it was handed away went with a queued call that carries its old
+    // registration: delivered now, it frees what it carries. (That old registration's calls
+    // are not the QTimer's own any more: it ignores them.)
+    QCoreApplication::sendPostedEvents(&Timer, QEvent::MetaCall);
+    return true;
+}
+
+class TimerClockSubject final : public contract::PlatformClockSubject<window::TimerClock> {
+public:
+    void RefuseTimers() override { MoveToNoThread(clock_.Timer()); }
+    bool GiveTimersAgain() override { return MoveBackHere(clock_.Timer()); }
+};
 
 // The main window, shown, with keys as the key events the window system sends it.
 class FormSubject final : public contract::FormUnderTest, public QObject {
@@ -41,7 +64,8 @@ public:
     const duel::TickClock& Clock() override { return form_.Timer1; }
     duel::Duel& Game() override { return form_.Game; }
     bool TimerRuns() override { return form_.Timer1.TimerRuns(); }
-    void RefuseNextTimer() override { form_.Timer1.RefuseNextTimer(); }
+    void RefuseTimers() override { MoveToNoThread(form_.Timer1.Timer()); }
+    bool GiveTimersAgain() override { return MoveBackHere(form_.Timer1.Timer()); }
 
     void PressKey(std::uint16_t VirtualKey) override
     {
