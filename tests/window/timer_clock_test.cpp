@@ -115,7 +115,11 @@ private slots:
         Clock.SetEnabled(false);
         QVERIFY(!Clock.Timer().isActive());
         const auto Count = Ticks.count();
-        QTest::qWait(50);
+        // A timer due three periods later: Qt fires due timers in the order they fall due, so
+        // once it has fired, a clock's timer still running would have ticked first.
+        bool LaterFired = false;
+        QTimer::singleShot(3 * 16, Qt::PreciseTimer, [&LaterFired] { LaterFired = true; });
+        QVERIFY(QTest::qWaitFor([&LaterFired] { return LaterFired; }, 2000));
         QCOMPARE(Ticks.count(), Count);
     }
 };
