@@ -1,0 +1,103 @@
+"""Build step: the one-file page.
+
+Puts the page's style and its own script (minified by esbuild), the module (its script, and its
+wasm when that is a file of its own), the window's caption and the icon as a data: URL into the
+page's markup, with a Content-Security-Policy that lets in exactly these two scripts and this
+style, by their SHA-256, and the module's wasm, and nothing else: no other script, no request
+anywhere.
+"""
+
+import argparse
+import base64
+import hashlib
+import re
+import subprocess
+import sys
+
+
+def read(path):
+    with open(path, encoding="utf-8", newline="") as f:
+        return f.read()
+
+
+def minify(esbuild, path, loader):
+    """The page's own script or style as the browser needs it (ES5 syntax kept for the script,
+    so that older browsers read it too)."""
+    target = ["--target=es5"] if loader == "js" else []
+    with open(path, "rb") as source:
+        done = subprocess.run([esbuild, "--minify", "--loader=" + loader, *target,
+                               "--charset=utf8", "--log-level=warning"],
+                              stdin=source, stdout=subprocess.PIPE, check=False)
+    if done.returncode != 0:
+        sys.exit("esbuild could not minify %s" % path)
+    return done.stdout.decode("utf-8").strip()
+
+
+def csp_hash(text):
+    """A policy's source for an inline element's text exactly as it stands between its tags."""
+    digest = hashlib.sha256(text.encode("utf-8")).digest()
+    return "'sha256-%s'" % base64.b64encode(digest).decode("ascii")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--esbuild", required=True)
+    parser.add_argument("--template", required=True)
+    parser.add_argument("--script", required=True, help="the page's own script")
+    parser.add_argument("--style", help="the page's style")
+    parser.add_argument("--module", required=True, help="the module's script")
+    parser.add_argument("--wasm", help="the module's wasm, when not inside its script")
+    parser.add_argument("--caption-header", help="the header that holds the window's Caption")
+    parser.add_argument("--icon", help="the .ico the page shows")
+    parser.add_argument("--output", required=True)
+    args = parser.parse_args()
+
+    page = read(args.template)
+    page_script = minify(args.esbuild, args.script, "js")
+    page_style = minify(args.esbuild, args.style, "css") if args.style else ""
+    module_script = read(args.module)
+    # The module gets its wasm as its wasmBinary, decoded from base64 at once, natively where
+    # the browser can: the module then neither fetches it nor decodes it in script.
+    if args.wasm:
+        with open(args.wasm, "rb") as f:
+            wasm = base64.b64encode(f.read()).decode("ascii")
+        module_script = (
+            "Module.wasmBinary=(function(s){if(Uint8Array.fromBase64)return "
+            "Uint8Array.fromBase64(s);var b=atob(s),a=new Uint8Array(b.length);"
+            "for(var i=0;i<b.length;++i)a[i]=b.charCodeAt(i);return a})(\"%s\");\n"
+            % wasm) + module_script
+    for name, text, end in (("the page's script", page_script, "</script"),
+                            ("the module's script", module_script, "</script"),
+                            ("the style", page_style, "</style")):
+        if end in text.lower():
+            sys.exit("%s holds %s, which would end its element early" % (name, end))
+
+    caption = ""
+    if args.caption_header:
+        found = re.search(r'inline constexpr std::string_view Caption = "([^"]*)";',
+                          read(args.caption_header))
+        if not found:
+            sys.exit("no Caption in %s" % args.caption_header)
+        caption = found.group(1)
+
+    icon = "data:,"
+    if args.icon:
+        with open(args.icon, "rb") as f:
+            icon = "data:image/x-icon;base64," + base64.b64encode(f.read()).decode("ascii")
+
+    # 'wasm-unsafe-eval' lets the module compile its own wasm, and only that: eval stays off.
+    policy = ("default-src 'none'; script-src %s %s 'wasm-unsafe-eval'; style-src %s; "
+              "img-src data:; base-uri 'none'; form-action 'none'"
+              % (csp_hash(page_script), csp_hash(module_script), csp_hash(page_style)))
+
+    # The markup's own fields first: the texts put in after them may hold anything.
+    for field, text in (("@CONTENT_SECURITY_POLICY@", policy), ("@CAPTION@", caption),
+                        ("@ICON_HREF@", icon), ("@PAGE_STYLE@", page_style),
+                        ("@MODULE_SCRIPT@", module_script), ("@PAGE_SCRIPT@", page_script)):
+        page = page.replace(field, text)
+    with open(args.output, "w", encoding="utf-8", newline="") as f:
+        f.write(page)
+
+
+if __name__ == "__main__":
+    main()
