@@ -40,8 +40,12 @@ def failed_starts(broken_plugin_dir, runtime_dir):
          {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "zorveni-none",
           "XDG_RUNTIME_DIR": runtime_dir}, NO_DISPLAY),
         # Qt's frame buffer platform starts without a screen; no input devices are opened.
+        # Qt 6.8's platform, gone without a screen, leaves its services objects behind (Qt's
+        # own allocations, seen by the sanitizer build on Debian 13): no leak check here.
         ("a frame buffer that is not there",
-         {"QT_QPA_PLATFORM": "linuxfb:fb=/nonexistent/fb0", "QT_QPA_FB_DISABLE_INPUT": "1"},
+         {"QT_QPA_PLATFORM": "linuxfb:fb=/nonexistent/fb0", "QT_QPA_FB_DISABLE_INPUT": "1",
+          "ASAN_OPTIONS": ":".join(filter(None, (os.environ.get("ASAN_OPTIONS"),
+                                                 "detect_leaks=0")))},
          NO_DISPLAY),
         ("no such platform plugin", {"QT_QPA_PLATFORM": "nosuchplugin"},
          "Зорвени: платформенный модуль Qt «nosuchplugin» не загрузился: Could not find the "
