@@ -17,7 +17,7 @@ enum PadButton : std::uint16_t {
     PadDown = 1U << 1U,
     PadLeft = 1U << 2U,
     PadRight = 1U << 3U,
-    PadStart = 1U << 4U, // Start, and the menu (back, options, select) button
+    PadStart = 1U << 4U,  // Start, and the menu (back, options, select) button
     PadSlower = 1U << 5U, // the left shoulder
     PadFaster = 1U << 6U, // the right shoulder
 };
@@ -42,8 +42,8 @@ inline constexpr std::size_t Players = 2;
 
 // The keys of each player's keyboard a pad stands for, in PadButton's order.
 inline constexpr std::array<std::array<std::uint16_t, 7>, Players> PadKeys{{
-    {duel::VK_UP, duel::VK_DOWN, duel::VK_LEFT, duel::VK_RIGHT, duel::VK_SPACE,
-     duel::VK_SUBTRACT, duel::VK_ADD},
+    {duel::VK_UP, duel::VK_DOWN, duel::VK_LEFT, duel::VK_RIGHT, duel::VK_SPACE, duel::VK_SUBTRACT,
+     duel::VK_ADD},
     {duel::VK_W, duel::VK_S, duel::VK_A, duel::VK_D, duel::VK_SPACE, duel::VK_SUBTRACT,
      duel::VK_ADD},
 }};
@@ -91,7 +91,9 @@ public:
                 seats_[Seat].Connected = true;
                 return static_cast<int>(Seat);
             }
-            const bool Better = Free == NoPlayer || (seats_[static_cast<std::size_t>(Free)].Remembered && !Here.Remembered);
+            const bool Better =
+                Free == NoPlayer ||
+                (seats_[static_cast<std::size_t>(Free)].Remembered && !Here.Remembered);
             if (!Here.Connected && Better) {
                 Free = static_cast<int>(Seat);
             }
@@ -115,14 +117,16 @@ public:
 
     // The pad's new state: Press(key) for each key it presses, in PadButton's order. A pad
     // with no player presses nothing.
-    template <class KeyPress> void Change(std::uint64_t Identity, const PadState& Now, KeyPress&& Press)
+    template <class KeyPress>
+    void Change(std::uint64_t Identity, const PadState& Now, KeyPress&& Press)
     {
         PadSeat* Seat = Find(Identity);
         if (Seat == nullptr) {
             return;
         }
         const std::uint16_t Stick = StickDirection(Now, Seat->Stick);
-        const unsigned Pressed = (Now.Buttons & ~Seat->Buttons) | (Stick != Seat->Stick ? Stick : 0U);
+        const unsigned Pressed =
+            (Now.Buttons & ~Seat->Buttons) | (Stick != Seat->Stick ? Stick : 0U);
         Seat->Buttons = Now.Buttons;
         Seat->Stick = Stick;
         const auto& Keys = PadKeys[static_cast<std::size_t>(Seat - seats_.data())];
@@ -150,7 +154,7 @@ private:
     struct PadSeat {
         std::uint64_t Identity = 0;
         std::uint16_t Buttons = 0; // held at the last change
-        std::uint16_t Stick = 0; // where the stick pointed then
+        std::uint16_t Stick = 0;   // where the stick pointed then
         bool Remembered = false;
         bool Connected = false;
     };

@@ -35,7 +35,8 @@ PadState Stick(float X, float Y)
     return PadState{0, X, Y};
 }
 
-std::vector<std::uint16_t> Changes(Gamepads& Pads, std::uint64_t Pad, std::initializer_list<PadState> States)
+std::vector<std::uint16_t> Changes(Gamepads& Pads, std::uint64_t Pad,
+                                   std::initializer_list<PadState> States)
 {
     std::vector<std::uint16_t> Keys;
     for (const PadState& State : States) {
@@ -73,22 +74,27 @@ INSTANTIATE_TEST_SUITE_P(
                 {Buttons(PadUp), Buttons(0), Buttons(PadLeft), Buttons(0), Buttons(PadDown),
                  Buttons(0), Buttons(PadRight)},
                 {VK_UP, VK_LEFT, VK_DOWN, VK_RIGHT}},
-        PadCase{"HeldIsOnePress", {Buttons(PadLeft), Buttons(PadLeft), Buttons(PadLeft)}, {VK_LEFT}},
+        PadCase{
+            "HeldIsOnePress", {Buttons(PadLeft), Buttons(PadLeft), Buttons(PadLeft)}, {VK_LEFT}},
         PadCase{"StartAndShoulders",
                 {Buttons(PadStart), Buttons(PadSlower), Buttons(PadFaster), Buttons(0),
                  Buttons(PadFaster)},
                 {VK_SPACE, VK_SUBTRACT, VK_ADD, VK_ADD}},
-        PadCase{"TogetherInButtonOrder", {Buttons(PadFaster | PadStart | PadLeft)},
+        PadCase{"TogetherInButtonOrder",
+                {Buttons(PadFaster | PadStart | PadLeft)},
                 {VK_LEFT, VK_SPACE, VK_ADD}},
-        PadCase{"OneMoreButtonOnly", {Buttons(PadLeft), Buttons(PadLeft | PadUp)}, {VK_LEFT, VK_UP}},
+        PadCase{
+            "OneMoreButtonOnly", {Buttons(PadLeft), Buttons(PadLeft | PadUp)}, {VK_LEFT, VK_UP}},
         PadCase{"StickPastHalfOncePerPush",
                 {Stick(-0.6F, 0), Stick(-1, 0.1F), Stick(-0.3F, 0), Stick(-0.9F, 0), Stick(0, 0),
                  Stick(-0.9F, 0)},
                 {VK_LEFT, VK_LEFT}},
         PadCase{"StickWithinTheDeadZoneNothing", {Stick(0.49F, 0.2F), Stick(0.1F, -0.45F)}, {}},
-        PadCase{"StickUpIsNegative", {Stick(0.1F, -0.7F), Stick(0, 0), Stick(0, 0.7F)},
+        PadCase{"StickUpIsNegative",
+                {Stick(0.1F, -0.7F), Stick(0, 0), Stick(0, 0.7F)},
                 {VK_UP, VK_DOWN}},
-        PadCase{"StickRolledToAnotherWay", {Stick(-0.9F, 0), Stick(-0.2F, -0.9F)}, {VK_LEFT, VK_UP}},
+        PadCase{
+            "StickRolledToAnotherWay", {Stick(-0.9F, 0), Stick(-0.2F, -0.9F)}, {VK_LEFT, VK_UP}},
         PadCase{"StickNearTheDiagonalKeepsItsWay",
                 {Stick(0.8F, 0.1F), Stick(0.7F, 0.75F), Stick(0.75F, 0.7F), Stick(0.7F, 0.8F)},
                 {VK_RIGHT}},
