@@ -4,7 +4,8 @@
 # (--xvfb). Everything it starts (wineserver, Xvfb, the prefix) is removed when the program
 # ends or this script is stopped. The program's exit status is the script's.
 #
-#   wine-run.sh [--template DIR] [--xvfb] [--dpi N] PROGRAM.exe [ARGUMENTS...]
+#   wine-run.sh [--template DIR] [--xvfb] [--dpi N] [--system-dll FILE]... [--no-dll NAME]...
+#               PROGRAM.exe [ARGUMENTS...]
 #
 # --template DIR  a prefix made once and kept in DIR (made on first use; a build tree keeps
 #                 one), which each run copies: Wine takes about ten seconds to make a prefix,
@@ -14,6 +15,10 @@
 # --xvfb          a private X server for the program, whatever $DISPLAY says.
 # --dpi N         the screen's pixels an inch as Windows reports them (the display settings'
 #                 scale: 96 is 100 %, 192 is 200 %).
+# --system-dll FILE  a DLL put in the prefix's system folder, where Windows' own are, and loaded
+#                 instead of Wine's own of that name (a test double; a DLL beside the program
+#                 would not be: Wine prefers its own, and system-folder loads never look there).
+# --no-dll NAME   Wine's own DLL NAME (xinput1_4) not there, as on a Windows that lacks it.
 # Tests use it as the CMake cross-compiling emulator; the end-to-end tests start the program
 # through it on their own X server.
 set -euo pipefail
@@ -21,17 +26,22 @@ set -euo pipefail
 template=
 own_display=0
 dpi=
+system_dlls=()
+no_dlls=()
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --template) template=$(realpath -m "$2"); shift 2 ;;
         --xvfb) own_display=1; shift ;;
         --dpi) dpi=$2; shift 2 ;;
+        --system-dll) system_dlls+=("$(realpath "$2")"); shift 2 ;;
+        --no-dll) no_dlls+=("$2"); shift 2 ;;
         --) shift; break ;;
         *) break ;;
     esac
 done
 if [[ $# -lt 1 ]]; then
-    echo "usage: $0 [--template DIR] [--xvfb] [--dpi N] PROGRAM.exe [ARGUMENTS...]" >&2
+    echo "usage: $0 [--template DIR] [--xvfb] [--dpi N] [--system-dll FILE]... [--no-dll NAME]..." \
+        "PROGRAM.exe [ARGUMENTS...]" >&2
     exit 2
 fi
 
@@ -117,6 +127,16 @@ if [[ -n $template ]]; then
 else
     make_prefix "$WINEPREFIX"
 fi
+
+for dll in "${system_dlls[@]}"; do
+    # In place of the file a template's copy shares with the template, never into it.
+    cp --remove-destination "$dll" "$WINEPREFIX/drive_c/windows/system32/"
+    name=$(basename "$dll")
+    WINEDLLOVERRIDES+=";${name%.*}=n,b"
+done
+for name in "${no_dlls[@]}"; do
+    WINEDLLOVERRIDES+=";$name="
+done
 
 if [[ $own_display -eq 1 ]]; then
     mkfifo "$work/displayfd"

@@ -10,6 +10,8 @@
 #include "win32/wide_text.h"
 #include "win32/window_dpi.h"
 
+#include <utility>
+
 namespace win32 {
 
 namespace {
@@ -53,7 +55,9 @@ SIZE ClientAtBaseDpi()
 
 } // namespace
 
-TForm1::TForm1(HINSTANCE Instance) : Timer1([this] { Timer1Timer(); }), Game(Image1, Timer1)
+TForm1::TForm1(HINSTANCE Instance, PadReader ReadPad)
+    : Timer1([this] { Timer1Timer(); }), Game(Image1, Timer1),
+      Pads(std::move(ReadPad), [this](std::uint16_t Key) { FormKeyDown(Key); })
 {
     RegisterFormClass(Instance, &TForm1::WindowProc);
     const std::wstring Caption = ToWide(program::Caption);
@@ -207,6 +211,8 @@ LRESULT TForm1::Dispatch(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam
         // Alt is held: the duel sees the key too, then Windows (Alt+F4, the system menu).
         FormKeyDown(VirtualKeyOf(WParam, LParam));
         break;
+    case WM_ACTIVATE: Pads.Activate(LOWORD(WParam) != WA_INACTIVE); break;
+    case WM_DEVICECHANGE: Pads.DevicesChanged(); return TRUE;
     case WM_SIZE:
         // A minimized window has no client area; the view stays where it was.
         if (WParam != SIZE_MINIMIZED) {

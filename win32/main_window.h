@@ -5,6 +5,7 @@
 #include "win32/scroll_box.h"
 #include "win32/window_timer.h"
 #include "win32/windows_api.h"
+#include "win32/xinput_pads.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,12 +13,13 @@
 namespace win32 {
 
 // The main window: the field (Image1) shown 8 pixels in from the client area's corner, the
-// clock (Timer1), and the duel they drive. Made once by the program's start.
+// clock (Timer1), the duel they drive, and the players' pads. Made once by the program's start.
 class TForm1 {
 public:
     // Creates the window, hidden, from the stored settings and runs FormCreate. Throws
-    // std::runtime_error with the system's message when Windows gives no window.
-    explicit TForm1(HINSTANCE Instance);
+    // std::runtime_error with the system's message when Windows gives no window. The pads are
+    // read with ReadPad.
+    explicit TForm1(HINSTANCE Instance, PadReader ReadPad = SystemPadReader());
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -25,6 +27,8 @@ public:
     GdiField Image1;
     WindowTimer Timer1;
     duel::Duel Game;
+    // Each press of a pad goes to FormKeyDown, as a key's.
+    XInputPads Pads;
 
     // Called when the window goes (closed, or destroyed with the form): the program's message
     // loop ends there.

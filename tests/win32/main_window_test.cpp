@@ -1,6 +1,7 @@
 // The main window on a real (Wine's) window system: its stored settings, the title screen, keys
 // as messages, the error box, what each change repaints, scroll bars and closing.
 
+#include "message_pump.h"
 #include "win32/main_window.h"
 
 #include <gtest/gtest.h>
@@ -291,14 +292,7 @@ TEST_F(Form, AGameGoesOnWhileTheWindowIsMinimized)
     Key(VK_SPACE, 0x39);
     ShowWindow(Form1.Handle(), SW_SHOWMINNOACTIVE);
     ASSERT_TRUE(IsIconic(Form1.Handle()));
-    const ULONGLONG End = GetTickCount64() + 10000;
-    MSG Message{};
-    while (Form1.Game.RedRider.Y < 29 + 5 && GetTickCount64() < End) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
-            DispatchMessageW(&Message);
-        }
-    }
+    PumpUntil([this] { return Form1.Game.RedRider.Y >= 29 + 5; }, 10000);
     EXPECT_GE(Form1.Game.RedRider.Y, 29 + 5) << "ticks while minimized";
     EXPECT_EQ(Form1.Image1.ReadPixel(145, 29 + 5), 255u);
 }

@@ -1,24 +1,12 @@
 // What the Windows clock does beyond the clock contract: its ticks come as window timer
 // messages through the thread's message loop.
 
+#include "message_pump.h"
 #include "win32/window_timer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs the thread's message loop until Done() holds or the time is up.
-template <class Condition> void PumpUntil(Condition Done, DWORD TimeoutMs)
-{
-    const ULONGLONG End = GetTickCount64() + TimeoutMs;
-    MSG Message{};
-    while (!Done() && GetTickCount64() < End) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        while (PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
-            DispatchMessageW(&Message);
-        }
-    }
-}
 
 TEST(WindowTimer, TicksThroughTheMessageLoopWhileEnabled)
 {
