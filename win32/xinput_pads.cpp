@@ -13,8 +13,8 @@ namespace {
 constexpr std::uint32_t ScanPeriod = 1000;
 // A pad in play is read at each tick of Windows' clock, which runs a timer this short at its
 // resolution (15.6 ms, or less where a program asked for finer): a press held for a frame
-// (16 ms) is read at least once. XInputGetKeystroke would add no queue to read between ticks:
-// it too reports the state it finds when called (Wine's, and the keystrokes xinput9_1_0 lacks).
+// (16 ms) is read at least once. XInputGetKeystroke is no queue to count on between reads:
+// Wine's makes its keystrokes from the state it finds at the call, and xinput9_1_0 has none.
 constexpr std::uint32_t PlayPeriod = USER_TIMER_MINIMUM;
 
 using GetStateFunction = DWORD(WINAPI*)(DWORD, XINPUT_STATE*);
