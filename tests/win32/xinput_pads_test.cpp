@@ -71,7 +71,8 @@ XINPUT_GAMEPAD Holding(WORD Buttons)
     return Pad;
 }
 
-// The main window with the fake XInput, shown and made the active window.
+// The main window with the fake XInput. Left hidden: Windows activates a hidden window as it
+// does a shown one, and Wine without a window manager takes seconds to show one.
 class PadForm {
 public:
     FakeXInput XInput;
