@@ -21,6 +21,8 @@ CanvasField::CanvasField() : pixels_(Index(0, duel::FieldSize), ToPixel(duel::cl
 void CanvasField::NewBlankField()
 {
     std::fill(pixels_.begin(), pixels_.end(), ToPixel(duel::clWhite));
+    textsChanged_ = textsChanged_ || textCount_ > 0;
+    textCount_ = 0;
     Changed(duel::WholeField);
 }
 
@@ -41,6 +43,23 @@ void CanvasField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf
 {
     if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
         PaintMask(X, Y, *Mask);
+        KeepText(X, Y, Utf8);
+    }
+}
+
+void CanvasField::KeepText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
+{
+    // The program's own view of the text: the caller's need not outlive the call.
+    const auto Own = std::find_if(program::OwnTexts.begin(), program::OwnTexts.end(),
+                                  [Utf8](const program::PlacedText& Text) { return Text.Utf8 == Utf8; });
+    std::size_t At = 0;
+    while (At < textCount_ && (texts_[At].X != X || texts_[At].Y != Y)) {
+        ++At;
+    }
+    if (Own != program::OwnTexts.end() && At < texts_.size()) {
+        texts_[At] = {Own->Utf8, X, Y};
+        textCount_ = std::max(textCount_, At + 1);
+        textsChanged_ = true;
     }
 }
 
