@@ -41,23 +41,21 @@ duel::TColor CanvasField::ReadPixel(std::int32_t X, std::int32_t Y) const
 
 void CanvasField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
 {
-    if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
-        PaintMask(X, Y, *Mask);
-        KeepText(X, Y, Utf8);
+    if (const program::PrerenderedText* Text = program::FindPrerendered(Utf8)) {
+        PaintMask(X, Y, Text->Mask);
+        // The build's view of the text: the caller's need not outlive the call.
+        KeepText(X, Y, Text->Utf8);
     }
 }
 
 void CanvasField::KeepText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
 {
-    // The program's own view of the text: the caller's need not outlive the call.
-    const auto Own = std::find_if(program::OwnTexts.begin(), program::OwnTexts.end(),
-                                  [Utf8](const program::PlacedText& Text) { return Text.Utf8 == Utf8; });
     std::size_t At = 0;
     while (At < textCount_ && (texts_[At].X != X || texts_[At].Y != Y)) {
         ++At;
     }
-    if (Own != program::OwnTexts.end() && At < texts_.size()) {
-        texts_[At] = {Own->Utf8, X, Y};
+    if (At < texts_.size()) {
+        texts_[At] = {Utf8, X, Y};
         textCount_ = std::max(textCount_, At + 1);
         textsChanged_ = true;
     }
