@@ -20,7 +20,8 @@ var zorveniPage = (function () {
     "use strict";
     // Touch targets: at least the side the phone platforms recommend, and apart enough that a
     // thumb on one misses its neighbour; the pads and buttons at least Edge from the screen's
-    // edges and from the window's box. CSS pixels.
+    // edges and from the window's box, and the box Edge from the edges the pads are not at.
+    // CSS pixels.
     var Least = 44, Apart = 8, Edge = 4;
     var CellMost = 72, ButtonMost = 56; // a pad's button (a third of the pad), a menu button
     // A player's band beside the box holds the smallest pad: three buttons and the gaps between.
