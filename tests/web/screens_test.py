@@ -104,10 +104,6 @@ def rects(b):
         return [out, getComputedStyle(RedPad).transform]""")
 
 
-def overlap(a, b):
-    return (a[0] < b[0] + b[2] and b[0] < a[0] + a[2]) and (a[1] < b[1] + b[3] and b[1] < a[1] + a[3])
-
-
 def distance(a, b):
     dx = max(0, b[0] - (a[0] + a[2]), a[0] - (b[0] + b[2]))
     dy = max(0, b[1] - (a[1] + a[3]), a[1] - (b[1] + b[3]))

@@ -18,7 +18,7 @@ import sys
 
 from tests.e2e.game_checks import check_title, describe_trails, is_new_game, trails
 from tests.e2e.xsession import exit_with
-from tests.web.browser import Failure, engine_argument, launch, log
+from tests.web.browser import engine_argument, launch, log
 from tests.web.game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
 from tests.web.page_test import expect, two_frames
 from tests.web.screens_test import fits
