@@ -34,15 +34,22 @@ struct PrerenderedText {
 // The program's own texts as the build rendered them (a generated table).
 std::span<const PrerenderedText> PrerenderedTexts();
 
-// The mask of Utf8 if it is one of the program's own texts, else null.
-inline const TextMaskView* FindPrerenderedText(std::string_view Utf8)
+// Utf8 as the build rendered it if it is one of the program's own texts, else null.
+inline const PrerenderedText* FindPrerendered(std::string_view Utf8)
 {
     for (const PrerenderedText& Text : PrerenderedTexts()) {
         if (Text.Utf8 == Utf8) {
-            return &Text.Mask;
+            return &Text;
         }
     }
     return nullptr;
+}
+
+// The mask of Utf8 if it is one of the program's own texts, else null.
+inline const TextMaskView* FindPrerenderedText(std::string_view Utf8)
+{
+    const PrerenderedText* Text = FindPrerendered(Utf8);
+    return Text != nullptr ? &Text->Mask : nullptr;
 }
 
 // Paints a mask with its top-left corner at (X, Y), cut at the field's edges: calls

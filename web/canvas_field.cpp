@@ -21,6 +21,8 @@ CanvasField::CanvasField() : pixels_(Index(0, duel::FieldSize), ToPixel(duel::cl
 void CanvasField::NewBlankField()
 {
     std::fill(pixels_.begin(), pixels_.end(), ToPixel(duel::clWhite));
+    textsChanged_ = textsChanged_ || textCount_ > 0;
+    textCount_ = 0;
     Changed(duel::WholeField);
 }
 
@@ -39,8 +41,23 @@ duel::TColor CanvasField::ReadPixel(std::int32_t X, std::int32_t Y) const
 
 void CanvasField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
 {
-    if (const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8)) {
-        PaintMask(X, Y, *Mask);
+    if (const program::PrerenderedText* Text = program::FindPrerendered(Utf8)) {
+        PaintMask(X, Y, Text->Mask);
+        // The build's view of the text: the caller's need not outlive the call.
+        KeepText(X, Y, Text->Utf8);
+    }
+}
+
+void CanvasField::KeepText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
+{
+    std::size_t At = 0;
+    while (At < textCount_ && (texts_[At].X != X || texts_[At].Y != Y)) {
+        ++At;
+    }
+    if (At < texts_.size()) {
+        texts_[At] = {Utf8, X, Y};
+        textCount_ = std::max(textCount_, At + 1);
+        textsChanged_ = true;
     }
 }
 

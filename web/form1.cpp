@@ -52,6 +52,9 @@ void TForm1::ShowChanges()
         PutFieldRect(Rect.X, Rect.Y, Rect.Width, Rect.Height);
     }
     changed_.Clear();
+    if (Image1.TakeTextsChanged()) {
+        SayFieldTexts(Image1.Texts());
+    }
     ShowGameRuns(Timer1.Enabled());
 }
 

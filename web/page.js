@@ -1,8 +1,9 @@
 // The page around the module: lays the window's client area out at the largest whole number
 // of device pixels per field pixel that fits, with the players' touch controls at their ends
-// of the screen; puts the field's changed rectangles on the canvas; hands every key and every
-// touch on a control to the game; keeps the screen awake while a game runs; and shows the
-// platform's error box. Runs before the module, so that a module that fails says so.
+// of the screen; puts the field's changed rectangles on the canvas, and its texts where screen
+// readers say them; hands every key and every touch on a control to the game; keeps the
+// screen awake while a game runs; and shows the platform's error box. Runs before the module,
+// so that a module that fails says so.
 document.documentElement.className = "Scripted";
 
 // The module compiles its wasm (Module.wasmBinary, put in by the build) in the background.
@@ -17,10 +18,14 @@ var Module = {
 
 var zorveniPage = (function () {
     "use strict";
-    var Gap = 8; // CSS pixels between the controls and the screen's edges
-    var MenuColumn = 40; // kept free beside the field in portrait for the start and speed buttons
-    var CellLeast = 40, CellMost = 72; // a pad's button, a third of the pad
-    var ButtonLeast = 28, ButtonMost = 56;
+    // Touch targets: at least the side the phone platforms recommend, and apart enough that a
+    // thumb on one misses its neighbour; the pads and buttons at least Edge from the screen's
+    // edges and from the window's box, and the box Edge from the edges the pads are not at.
+    // CSS pixels.
+    var Least = 44, Apart = 8, Edge = 4;
+    var CellMost = 72, ButtonMost = 56; // a pad's button (a third of the pad), a menu button
+    // A player's band beside the box holds the smallest pad: three buttons and the gaps between.
+    var BandLeast = 3 * Least + 2 * Apart + 2 * Edge;
 
     var facts = null;
     var field = null;
@@ -64,34 +69,46 @@ var zorveniPage = (function () {
         style.height = height + "px";
     }
 
-    // Red's pad at the top edge and green's at the bottom; start, faster and slower beside the
-    // field, away from both pads (in landscape: start at the bottom of red's column, faster and
-    // slower at the top of green's).
-    function placeControls(portrait, width, height, left, top, boxWidth, boxHeight) {
-        var cell, button, pad;
-        var right = left + boxWidth;
-        if (portrait) {
-            cell = clamp(Math.floor(Math.min(top - 2 * Gap, width - 2 * Gap) / 3), 24, CellMost);
-            pad = 3 * cell;
-            place(page.redPad, (width - pad) / 2, Gap, pad, pad);
-            place(page.greenPad, (width - pad) / 2, height - Gap - pad, pad, pad);
-            button = clamp(Math.min(left - 4, ButtonMost), ButtonLeast, ButtonMost);
-            var middle = top + boxHeight / 2;
-            place(page.start, (left - button) / 2, middle - button / 2, button, button);
-            place(page.faster, right + (left - button) / 2, middle - button - 4, button, button);
-            place(page.slower, right + (left - button) / 2, middle + 4, button, button);
-        } else {
-            cell = clamp(Math.floor(Math.min(left - 2 * Gap, (height - 2 * Gap) / 2) / 3), 24,
-                         CellMost);
-            pad = 3 * cell;
-            place(page.redPad, (left - pad) / 2, Gap, pad, pad);
-            place(page.greenPad, right + (left - pad) / 2, height - Gap - pad, pad, pad);
-            button = clamp(Math.min(left - 2 * Gap, ButtonMost), ButtonLeast, ButtonMost);
-            place(page.start, (left - button) / 2, height - Gap - button, button, button);
-            place(page.faster, right + (left - button) / 2, Gap, button, button);
-            place(page.slower, right + (left - button) / 2, Gap + button + Gap, button, button);
+    // One player's strip of the screen beside the box, length along it and depth across: the
+    // menu buttons side by side across it, at its start or its end, and the pad in its middle
+    // or, in landscape, at the other end. In portrait the strips are the bands above and below
+    // the box, along them rightwards; in landscape the columns beside it, along them downwards.
+    function placeStrip(portrait, pad, buttons, x, y, length, depth, atEnd) {
+        var cell = clamp(Math.floor((Math.min(depth - 2 * Edge, length - 2 * (Least + 2 * Apart)) -
+                                     2 * Apart) / 3), Least, CellMost);
+        var padSize = 3 * cell + 2 * Apart;
+        var side = (length - padSize) / 2; // beside the pad, at each end
+        var button = clamp(Math.floor(Math.min(side - 2 * Apart, (depth - 2 * Edge - Apart) / 2)),
+                           Least, ButtonMost);
+        function put(element, along, across, size) {
+            if (portrait) {
+                place(element, x + along, y + across, size, size);
+            } else {
+                place(element, x + across, y + along, size, size);
+            }
         }
-        page.redPad.style.fontSize = page.greenPad.style.fontSize = Math.round(cell * 0.45) + "px";
+        put(pad, portrait ? side : atEnd ? Edge : length - Edge - padSize, (depth - padSize) / 2,
+            padSize);
+        pad.style.fontSize = Math.round(cell * 0.45) + "px";
+        var along = atEnd ? length - (side + button) / 2 : (side - button) / 2;
+        var across = (depth - buttons.length * button - (buttons.length - 1) * Apart) / 2;
+        buttons.forEach(function (element, i) {
+            put(element, along, across + i * (button + Apart), button);
+        });
+    }
+
+    // Red's pad on the side of the box's top edge, where red's rider starts, and green's on the
+    // bottom's; faster and slower at the end of red's strip, start at the start of green's:
+    // the screen's top right and bottom left in portrait, bottom left and top right in
+    // landscape, each pad towards its player's edge.
+    function placeControls(portrait, width, height, left, top, boxWidth, boxHeight) {
+        var length = portrait ? width : height;
+        var near = portrait ? top : left; // the depth of the strip before the box
+        var far = portrait ? top + boxHeight : left + boxWidth; // where the strip after it starts
+        var end = portrait ? height : width;
+        placeStrip(portrait, page.redPad, [page.faster, page.slower], 0, 0, length, near, true);
+        placeStrip(portrait, page.greenPad, [page.start], portrait ? 0 : far, portrait ? far : 0,
+                   length, end - far, false);
     }
 
     // The largest whole factor of device pixels per field pixel that fits beside the
@@ -105,12 +122,8 @@ var zorveniPage = (function () {
         var portrait = height >= width;
         var spareWidth = 0, spareHeight = 0;
         if (touchShown) {
-            if (portrait) {
-                spareWidth = 2 * MenuColumn;
-                spareHeight = 2 * 3 * CellLeast;
-            } else {
-                spareWidth = 2 * 3 * CellLeast;
-            }
+            spareWidth = portrait ? 2 * Edge : 2 * BandLeast;
+            spareHeight = portrait ? 2 * BandLeast : 2 * Edge;
         }
         var factor = Math.max(1, Math.floor(Math.min(
             (width - spareWidth) * ratio / facts.clientWidth,
@@ -300,7 +313,7 @@ var zorveniPage = (function () {
             ["box:Form1", "canvas:Image1", "redPad:RedPad", "greenPad:GreenPad",
              "start:StartButton", "faster:FasterButton", "slower:SlowerButton",
              "errorBox:ErrorBox", "errorCaption:ErrorCaption", "errorText:ErrorText",
-             "errorOk:ErrorOk"].forEach(
+             "errorOk:ErrorOk", "texts:FieldTexts"].forEach(
                 function (pair) {
                     var names = pair.split(":");
                     page[names[0]] = document.getElementById(names[1]);
@@ -317,6 +330,7 @@ var zorveniPage = (function () {
             } else {
                 layOut();
             }
+            page.box.style.visibility = "visible";
             focusField();
             addEventListener("resize", layOut);
             addEventListener("keydown", keyDown);
@@ -329,6 +343,14 @@ var zorveniPage = (function () {
         },
         put: function (x, y, width, height) {
             context.putImageData(field, 0, 0, x, y, width, height);
+        },
+        // The texts on the field, for screen readers: null when they change, then each text.
+        say: function (text) {
+            if (text === null) {
+                page.texts.textContent = "";
+            } else {
+                page.texts.appendChild(document.createElement("p")).textContent = text;
+            }
         },
         gameRuns: function (runs) {
             if (runs !== running) {

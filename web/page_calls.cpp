@@ -29,6 +29,10 @@ EM_JS(void, zorveni_put_field_rect, (int X, int Y, int Width, int Height), {
     zorveniPage.put(X, Y, Width, Height);
 });
 
+EM_JS(void, zorveni_say, (const char* Text, int Bytes), {
+    zorveniPage.say(Text ? UTF8ToString(Text, Bytes) : null);
+});
+
 EM_JS(void, zorveni_error_box,
       (const char* Caption, int CaptionBytes, const char* Message, int MessageBytes), {
     zorveniPage.errorBox(UTF8ToString(Caption, CaptionBytes), UTF8ToString(Message, MessageBytes));
@@ -54,6 +58,14 @@ void AttachPage(TForm1& Form)
 void PutFieldRect(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height)
 {
     zorveni_put_field_rect(X, Y, Width, Height);
+}
+
+void SayFieldTexts(std::span<const program::PlacedText> Texts)
+{
+    zorveni_say(nullptr, 0);
+    for (const program::PlacedText& Text : Texts) {
+        zorveni_say(Text.Utf8.data(), static_cast<int>(Text.Utf8.size()));
+    }
 }
 
 void ShowErrorBox(std::string_view Caption, std::string_view Message)

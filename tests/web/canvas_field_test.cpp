@@ -1,16 +1,22 @@
 // What the page's field adds to the contract: pixels laid out as a canvas takes them, the
-// program's texts as the build rendered them, and the rectangles a page puts on its canvas.
+// program's texts as the build rendered them, the rectangles a page puts on its canvas, and the
+// texts it says to screen readers.
 #include "duel/game.h"
+#include "duel/texts.h"
 #include "headless/manual_clock.h"
 #include "program/own_texts.h"
 #include "program/text_mask.h"
+#include "program/title_screen.h"
+#include "recorded_page.h"
 #include "web/canvas_field.h"
 #include "web/changed_rects.h"
+#include "web/form1.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -96,6 +102,34 @@ TEST(CanvasField, AGameChangesOnlyPixelsAndTextBoxes)
         }
         Changed.clear();
     }
+}
+
+// The page is told the field's texts in the game's own words each time they change, and only
+// then: the title's two, none once a game starts, and at a head-on end red's result, written
+// over green's, with the prompt.
+TEST(PageForm, SaysTheFieldsTextsWhenTheyChange)
+{
+    using Texts = std::vector<std::string>;
+    web::Recorded() = {};
+    web::TForm1 Form;
+    Form.FormCreate();
+    const Texts Title{std::string(program::TitleText), std::string(program::StartPromptText)};
+    EXPECT_EQ(web::Recorded().Said, std::vector<Texts>{Title});
+    Form.FormKeyDown("KeyW");
+    Form.FormKeyDown("Space");
+    EXPECT_EQ(web::Recorded().Said, (std::vector<Texts>{Title, {}}));
+    std::int32_t Ticks = 0;
+    while (Form.Timer1.Enabled()) {
+        Form.Timer1Timer();
+        ++Ticks;
+        ASSERT_EQ(web::Recorded().Said.size(), Form.Timer1.Enabled() ? 2U : 3U) << Ticks;
+    }
+    EXPECT_EQ(Ticks, 116) << "not the head-on end";
+    EXPECT_EQ(web::Recorded().Said.back(),
+              (Texts{std::string(duel::RedWinsText), std::string(duel::PlayAgainText)}));
+    Form.FormKeyDown("Space");
+    EXPECT_EQ(web::Recorded().Said.back(), Texts{});
+    web::Recorded() = {};
 }
 
 TEST(ChangedRects, CoveredRectanglesGoAndTheLastGrowsWhenFull)

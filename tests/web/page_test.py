@@ -4,16 +4,17 @@ with key events that carry physical key codes.
 
 Usage: /usr/bin/python3 -m tests.web.page_test chromium|firefox build/web/zorveni.html [path/to/zorveni.ico]
 
-The page first as it opens (title, layout, focus, icon, no requests, its Content-Security-
-Policy), the keys it keeps from the browser and those it leaves, its layout as the window is
-resized and its scale changes; then games on the page's
-virtual time, so that every tick is counted: the two start pixels, both players' routes under
-a US layout (a Russian one in layout_test.py), with Caps Lock, with Alt held and on the keypad's
-arrows, the pace each speed key gives, a head-on end, and only changed rectangles put on the
-canvas; the same end on a hidden page whose timer is called once a second; the screen kept
-awake while a game runs; a refused timer's error box. Last, the page at other screen scales;
-in a browser that compiles no wasm of its size on the page's thread, played, then aborted; and
-the page without its module or without JavaScript. Exits 0 on success, 1 on a failed check.
+The page first as it opens (title, layout, focus, what it says to screen readers, icon, no
+requests, its Content-Security-Policy), the keys it keeps from the browser and those it leaves,
+its layout as the window is resized and its scale changes; then games on the page's virtual
+time, so that every tick is counted: the two start pixels, both players' routes under a US
+layout (a Russian one in layout_test.py), with Caps Lock, with Alt held and on the keypad's
+arrows, the pace each speed key gives, a head-on end and what it says, and only changed
+rectangles put on the canvas; the same end on a hidden page whose timer is called once a second;
+the screen kept awake while a game runs; a refused timer's error box. Last, the page at other
+screen scales; in a browser that compiles no wasm of its size on the page's thread, played, then
+aborted; and the page without its module or without JavaScript. Exits 0 on success, 1 on a
+failed check.
 """
 
 import base64
@@ -161,6 +162,8 @@ def opened(b, page, icon_path):
                             (OFFSET - 1, OFFSET - 1), (OFFSET + SIZE, OFFSET + SIZE))}
     expect("the box's colour", ["rgb(%d, %d, %d)" % c for c in corners], [face])
 
+    readers(b)
+
     href = b.js("return document.querySelector('head > link[rel=icon]').href")
     prefix = "data:image/x-icon;base64,"
     if not href.startswith(prefix):
@@ -168,7 +171,30 @@ def opened(b, page, icon_path):
     if icon_path:
         with open(icon_path, "rb") as f:
             expect("the page's icon, byte for byte", base64.b64decode(href[len(prefix):]), f.read())
-    log("opens as the window, centred: title, box, field at (8, 8), focus, icon, title screen")
+    log("opens as the window, centred: title, box, field at (8, 8), focus, icon, title screen "
+        "and what it says")
+
+
+def said(b):
+    """The texts the page says to screen readers, line by line."""
+    return b.js("return [...document.querySelectorAll('#FieldTexts > p')].map(p => p.textContent)")
+
+
+def readers(b):
+    """For screen readers the field is an image with a name, and a polite live region holds the
+    texts on it in the program's own words, showing no pixel; the page has a description in
+    Russian and English, as its other lines."""
+    expect("the field and its texts for screen readers", b.js(
+        """return [Image1.getAttribute('role'), Image1.getAttribute('aria-label') !== '',
+                   FieldTexts.getAttribute('aria-live')]"""), ["img", True, "polite"])
+    expect("what the title screen says", said(b), [fact("TitleText"), fact("StartPromptText")])
+    width, height, raster = b.screenshot(0, 0, 40, 40)
+    expect("the page's corner where the live region is", set(raster), {255})
+    russian, english = b.js(
+        "return document.querySelector('meta[name=description]').content").split(" · ")
+    expect("the description in Russian, then in English",
+           [bool(re.search("[а-яё]", russian)), bool(re.search("[а-яё]", english)),
+            bool(re.search("[a-z]", english))], [True, False, True])
 
 
 def policy(b, page_path):
@@ -416,6 +442,7 @@ def pace(b, page):
 def head_on(b, page):
     restart(b)
     page.take_puts()
+    expect("what a running game says", said(b), [])
     # Left alone, the riders meet head-on in column 145 on the 116th tick.
     ticks(b, 115, PERIOD)
     if has_result(page.canvas()):
@@ -431,6 +458,8 @@ def head_on(b, page):
     puts = page.take_puts()
     if any(w * h >= SIZE * SIZE for _, _, w, h in puts):
         raise Failure("the end put the whole field on the canvas: %s" % puts)
+    # Green's result first, red's written over it: the field shows red's.
+    expect("what the head-on end says", said(b), [fact("RedWinsText"), fact("PlayAgainText")])
     b.advance(2000)
     if page.canvas() != field or page.take_puts():
         raise Failure("the field changed after the end of the game")

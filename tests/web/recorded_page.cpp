@@ -18,6 +18,14 @@ void PutFieldRect(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32
     Recorded().Put.push_back({X, Y, Width, Height});
 }
 
+void SayFieldTexts(std::span<const program::PlacedText> Texts)
+{
+    std::vector<std::string>& Said = Recorded().Said.emplace_back();
+    for (const program::PlacedText& Text : Texts) {
+        Said.emplace_back(Text.Utf8);
+    }
+}
+
 // The page's box waits for its OK; the recorded one is answered at once.
 void ShowErrorBox(std::string_view Caption, std::string_view Message)
 {

@@ -17,6 +17,8 @@ struct RecordedErrorBox {
 struct RecordedPage {
     std::vector<duel::FieldRect> Put;
     std::vector<RecordedErrorBox> ErrorBoxes;
+    // The field's texts each time the page was told them.
+    std::vector<std::vector<std::string>> Said;
 };
 
 // The one page the tests' windows talk to; a test takes what it needs and clears it.

@@ -18,9 +18,10 @@ import sys
 
 from tests.e2e.game_checks import check_title, describe_trails, is_new_game, trails
 from tests.e2e.xsession import exit_with
-from tests.web.browser import Failure, engine_argument, launch, log
+from tests.web.browser import engine_argument, launch, log
 from tests.web.game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
 from tests.web.page_test import expect, two_frames
+from tests.web.screens_test import fits
 
 # (what, CSS width, height, device pixels per CSS pixel, the whole factor the field must get)
 SCREENS = [
@@ -42,10 +43,6 @@ def centre(b, selector):
     return x + width / 2, y + height / 2
 
 
-def overlap(a, b):
-    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
-
-
 def tap(b, selector):
     b.tap(centre(b, selector))
 
@@ -63,42 +60,6 @@ window.setInterval = function (call, period) {
 # to 1024, ten presses in a game: each re-arms the timer, never faster than a frame.
 SLOWER_PERIODS = [16, 16, 16, 16, 32, 64, 128, 256, 512, 1024]
 TURN_WAIT = 30  # seconds a few ticks at 1024 ms may take on a loaded machine
-
-
-def fits(b, what, width, height, ratio, factor):
-    """Nothing to scroll or zoom; the field at the whole factor, centred; every control on
-    the screen, apart from the others and from the window's box."""
-    expect("%s: the page's window, scale and scroll" % what, b.js(
-        """return [innerWidth, innerHeight, visualViewport.scale,
-                   document.documentElement.scrollWidth, document.documentElement.scrollHeight,
-                   scrollX, scrollY]"""), [width, height, 1, width, height, 0, 0])
-    box = rect(b, "#Form1")
-    field = rect(b, "#Image1")
-    expect("%s: the field in device pixels" % what,
-           [round(field[2] * ratio), round(field[3] * ratio)], [290 * factor, 290 * factor])
-    # To the browser's layout unit, a 64th of a CSS pixel.
-    expect("%s: the box's corner on a whole device pixel" % what,
-           [abs(box[0] * ratio - round(box[0] * ratio)) <= ratio / 64,
-            abs(box[1] * ratio - round(box[1] * ratio)) <= ratio / 64], [True, True])
-    # Centred, to a device pixel.
-    expect("%s: the box centred" % what,
-           [abs(box[0] * 2 + box[2] - width) <= 1, abs(box[1] * 2 + box[3] - height) <= 1],
-           [True, True])
-    shown = [(name, rect(b, "#" + name)) for name in CONTROLS]
-    for name, place in shown:
-        x, y, w, h = place
-        if w < 28 or h < 28 or x < 0 or y < 0 or x + w > width or y + h > height:
-            raise Failure("%s: %s at %s is off the screen or too small" % (what, name, place))
-        if overlap(place, box):
-            raise Failure("%s: %s at %s covers the window's box %s" % (what, name, place, box))
-    for i, (name, place) in enumerate(shown):
-        for other, other_place in shown[i + 1:]:
-            if overlap(place, other_place):
-                raise Failure("%s: %s and %s overlap" % (what, name, other))
-    # Red's controls at the top, green's at the bottom, where each rider starts.
-    red, green = dict(shown)["RedPad"], dict(shown)["GreenPad"]
-    if not (red[1] + red[3] / 2 < height / 2 < green[1] + green[3] / 2):
-        raise Failure("%s: red's pad %s is not above green's %s" % (what, red, green))
 
 
 def wait_for_trails(b, page, what, red_turns, green_turns):
