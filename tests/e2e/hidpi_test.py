@@ -120,10 +120,17 @@ def check_red_start_block(width, raster, factor, below):
                               "block at (%d, %d)" % (x, y, px(x, y), want, x0, y0))
 
 
-def run_at(binary, settings, factor, platform):
+def run_at(binary, settings, factor, platform, base_title=None):
+    """Plays the title screen and a new game at one scale. The title is awaited until it is
+    base_title, where given: a window rescaled as it opens shows its first scale for a moment,
+    and a capture may come before the texts are all painted."""
     with ScaledSession(binary, settings, factor, platform) as s:
         s.start_program()
-        field = s.wait_for("the title screen", has_title, 60, describe=describe_painted)
+        if base_title is None:
+            field = s.wait_for("the title screen", has_title, 60, describe=describe_painted)
+        else:
+            field = s.wait_for("the title screen as at scale 1", lambda f: f == base_title, 60,
+                               describe=describe_painted)
         width, height, raster = s.capture_raw()
         check_blocks(width, raster, factor)
         check_frame(width, height, raster, factor)
@@ -145,13 +152,11 @@ def main(argv):
     log("scale 1: client area %dx%d" % base_size)
     for settings, factor in WINE_SCALES if platform.name == "wine" else SCALES:
         how = " ".join("%s=%s" % kv for kv in settings.items())
-        size, title = run_at(binary, settings, factor, platform)
+        size, _ = run_at(binary, settings, factor, platform, base_title)
         want = (base_size[0] * factor, base_size[1] * factor)
         if size != want:
             raise Failure("%s: client area %dx%d, expected %dx%d (%d times %dx%d)" % (
                 how, size[0], size[1], want[0], want[1], factor, *base_size))
-        if title != base_title:
-            raise Failure("%s: the title screen differs from the one at scale 1" % how)
         log("%s: factor %d, client area %dx%d, hard-edged blocks, field %d px in" % (
             how, factor, size[0], size[1], OFFSET * factor))
     log("high-DPI checks passed")
