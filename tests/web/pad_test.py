@@ -81,10 +81,10 @@ PADS = """
     window.zorveniPads = {
         readings: 0,
         frames: 0,
+        pressing: false,
         plug: function (name, id, mapping) {
             const index = slots.indexOf(null);
-            slots[index] = {name: name, id: id, mapping: mapping, held: [], x: 0, y: 0,
-                            then: null};
+            slots[index] = {name: name, id: id, mapping: mapping, held: [], x: 0, y: 0};
             announce("gamepadconnected", slots[index], index);
             return index;
         },
@@ -94,22 +94,24 @@ PADS = """
             slots[index] = null;
             announce("gamepaddisconnected", pad, index);
         },
-        // What the pad holds from the next reading on; with once, for that reading only.
+        // What the pad holds from now on; with once, only until the next animation frame
+        // has run: a press of one frame.
         hold: function (name, buttons, x, y, once) {
             const pad = slots[slotOf(name)];
-            pad.then = once ? {held: pad.held, x: pad.x, y: pad.y} : null;
+            const before = {held: pad.held, x: pad.x, y: pad.y};
             Object.assign(pad, {held: buttons.map(b => BUTTONS[b]), x: x, y: y});
+            if (once) {
+                zorveniPads.pressing = true;
+                browserRequestAnimationFrame(function () {
+                    Object.assign(pad, before);
+                    zorveniPads.pressing = false;
+                });
+            }
         }
     };
     Navigator.prototype.getGamepads = function () {
         zorveniPads.readings++;
-        const found = slots.map((pad, index) => pad && copy(pad, index, true));
-        for (const pad of slots) {
-            if (pad !== null && pad.then !== null) {
-                Object.assign(pad, pad.then, {then: null});
-            }
-        }
-        return found;
+        return slots.map((pad, index) => pad && copy(pad, index, true));
     };
     const browserRequestAnimationFrame = window.requestAnimationFrame;
     window.requestAnimationFrame = function () {
@@ -142,16 +144,16 @@ class Pads:
         self.b.js("zorveniPads.unplug(arguments[0])", name)
 
     def hold(self, name, buttons=(), x=0, y=0, once=False):
-        """The pad holds these from now on (with once, for one reading); returns after the
-        page has read it."""
+        """The pad holds these from now on (with once, for one animation frame); returns
+        after the page has read it (and with once, after the frame)."""
         before = self.b.js("zorveniPads.hold(arguments[0], arguments[1], arguments[2], "
                            "arguments[3], arguments[4]); return zorveniPads.readings",
                            name, list(buttons), x, y, once)
-        self.b.wait_until("the page to read pad %s" % name,
-                          "zorveniPads.readings > %d" % before, timeout=10)
+        self.b.wait_until("the page to read pad %s" % name, "zorveniPads.readings > %d && "
+                          "!zorveniPads.pressing" % before, timeout=10)
 
     def tap(self, name, buttons=(), x=0, y=0):
-        """A press that lasts one reading of the page's: one animation frame."""
+        """A press that lasts one animation frame."""
         self.hold(name, buttons, x, y, once=True)
 
     def readings(self):
@@ -233,7 +235,8 @@ def table(b, page):
 
 def one_reading_presses(b, page):
     """Presses that last one animation frame each reach the rules, in order, between two
-    ticks: Start, left, then the stick up, which turns red up only after the left."""
+    ticks: Start, left, then the stick up, which turns red up only after the left. (The
+    page reads pads each frame, where a browser's pad is read no more often.)"""
     pads = fresh_page(b, page)
     pads.plug("red", pad_id(0))
     pads.tap("red", ["start"])
@@ -330,7 +333,8 @@ def marks(b, page):
 
 def whose(b, page):
     """Two pads alike (one id) are two players; a pad back in another slot gets its player
-    back: the page knows a pad by its id, and by its slot only among pads alike."""
+    back: the page knows a pad by its id, and by its slot only among pads alike. A third pad
+    takes no player that another's going leaves free."""
     pads = fresh_page(b, page)
     pads.plug("first", pad_id(7))
     pads.plug("second", pad_id(7))
@@ -339,10 +343,14 @@ def whose(b, page):
     expect("headings with two pads alike", headings_after(b, page, 3), ("down", "left"))
 
     pads = fresh_page(b, page)
-    pads.plug("red", pad_id(0))
-    pads.plug("green", pad_id(1))
+    title = page.canvas()
+    for pad, name in enumerate(("red", "green", "third")):
+        pads.plug(name, pad_id(pad))
     pads.unplug("green")
     pads.unplug("red")
+    pads.hold("third", ["start"])
+    if page.canvas() != title:
+        raise Failure("the third pad started a game once the others went")
     # Green's pad back first, in the slot red's had.
     expect("green's pad's slot", pads.plug("green", pad_id(1)), 0)
     pads.hold("green", ["start"])
@@ -350,7 +358,8 @@ def whose(b, page):
     expect("marks with green's pad back", b.js(
         "return [RedMark.hidden, GreenMark.hidden]"), [True, False])
     expect("headings with green's pad back", headings_after(b, page, 3), ("down", "right"))
-    log("two pads alike play both players; a pad back in another slot gets its player back")
+    log("two pads alike play both players; a pad back in another slot gets its player back; "
+        "a third pad waits")
 
 
 def other_mapping(b, page):
