@@ -1,8 +1,9 @@
 // The page around the module: lays the window's client area out at the largest whole number
 // of device pixels per field pixel that fits, with the players' touch controls at their ends
 // of the screen; puts the field's changed rectangles on the canvas; hands every key, every
-// touch on a control and every gamepad's press to the game; keeps the screen awake while a game runs; and shows the
-// platform's error box. Runs before the module, so that a module that fails says so.
+// touch on a control and every gamepad's press to the game; keeps the screen awake while a
+// game runs; and shows the platform's error box. Runs before the module, so that a module that
+// fails says so.
 document.documentElement.className = "Scripted";
 
 // The module compiles its wasm (Module.wasmBinary, put in by the build) in the background.
@@ -307,6 +308,7 @@ var zorveniPage = (function () {
     var padNames = []; // every pad's id and number seen: its identity is its place here
     var pads = []; // by the browser's slot: {id, number, identity, buttons, x, y, player}
     var padFrame = 0;
+    var padPlayers = 0; // the players whose marks show, a bit each
 
     function padCame(id) {
         var number = 0;
@@ -361,8 +363,11 @@ var zorveniPage = (function () {
             }
             players |= known.player >= 0 ? 1 << known.player : 0;
         }
-        page.redMark.hidden = !(players & 1);
-        page.greenMark.hidden = !(players & 2);
+        if (players !== padPlayers) {
+            padPlayers = players;
+            page.redMark.hidden = !(players & 1);
+            page.greenMark.hidden = !(players & 2);
+        }
     }
 
     // Reads the pads at the next frame while one is connected and the page shown.
