@@ -447,6 +447,7 @@ def service_pads(b, page):
     # The first press shows the pad to the page, which reads it then.
     b.js("service.newButtonEvent(servicePad, 9, true, true)")
     b.wait_until("red's mark", "!RedMark.hidden", timeout=10)
+    two_frames(b)
     if not is_new_game(page.canvas()):
         raise Failure("the service pad's Start started no game")
     button(9, False)
