@@ -31,9 +31,33 @@ bool TForm1::FormKeyDown(std::string_view Code)
     if (Key == 0) {
         return false;
     }
-    program::KeyDownOrErrorBox(Game, Key, ShowErrorBox);
+    KeyDown(Key);
     ShowChanges();
     return true;
+}
+
+int TForm1::FormPad(std::uint64_t Identity, PadReading Reading, const program::PadState& Now,
+                    bool Acts)
+{
+    if (Reading == PadReading::Gone) {
+        pads_.Disconnect(Identity);
+        return program::Gamepads::NoPlayer;
+    }
+    if (Reading == PadReading::Came) {
+        pads_.Connect(Identity);
+    }
+    pads_.Change(Identity, Now, [this, Acts](std::uint16_t Key) {
+        if (Acts) {
+            KeyDown(Key);
+        }
+    });
+    ShowChanges();
+    return pads_.PlayerOf(Identity);
+}
+
+void TForm1::KeyDown(std::uint16_t Key)
+{
+    program::KeyDownOrErrorBox(Game, Key, ShowErrorBox);
 }
 
 void TForm1::Timer1Timer(std::int32_t Due)

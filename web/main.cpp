@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <emscripten.h>
 #include <string_view>
 
@@ -15,6 +16,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zorveni_key_down(web::TForm1* Form, int Code
     const std::size_t Bytes =
         std::min(static_cast<std::size_t>(std::max(CodeBytes, 0)), Form->KeyCode.size());
     return Form->FormKeyDown(std::string_view(Form->KeyCode.data(), Bytes)) ? 1 : 0;
+}
+
+// The page's reading of a pad (see TForm1::FormPad): Reading 0 gone, 1 held, 2 on its first
+// reading; Buttons as program::PadButton's bits, the left stick at X, Y. Returns its player
+// (0 red, 1 green) or -1.
+extern "C" EMSCRIPTEN_KEEPALIVE int zorveni_pad(web::TForm1* Form, int Identity, int Reading,
+                                                int Buttons, float X, float Y, int Acts)
+{
+    return Form->FormPad(static_cast<std::uint64_t>(Identity),
+                         static_cast<web::TForm1::PadReading>(Reading),
+                         program::PadState{static_cast<std::uint16_t>(Buttons), X, Y}, Acts != 0);
 }
 
 // The page's start, once the module is ready. Not main(): a returning main() ends in the

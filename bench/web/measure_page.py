@@ -2,11 +2,12 @@
 """Measures the web page in headless Chromium and headless Firefox: its size; in each engine,
 the time from opening the file (and from its document's start) to the first put and the first
 paint of its field, against a bare page that puts two canvas pixels every 16 ms and against
-that page grown to the game page's size; and the browser's CPU while games run at the fastest
+that page grown to the game page's size; the browser's CPU while games run at the fastest
 pace with the touch controls shown, against the bare page, both browsers side by side in one
-run.
+run; and the page's CPU with two gamepads connected against none, idle on the title screen
+and while games run.
 
-Usage: PYTHONPATH=. /usr/bin/python3 bench/web/measure_page.py PAGE [--loads N] [--seconds S] [--engines ENGINE...]
+Usage: PYTHONPATH=. /usr/bin/python3 bench/web/measure_page.py PAGE [--loads N] [--seconds S] [--engines ENGINE...] [--parts paint|cpu|pads...]
 """
 
 import argparse
@@ -25,6 +26,9 @@ from tests.web.game_page import GamePage
 from tests.web.process_tree import cpu_seconds
 
 HERE = pathlib.Path(__file__).resolve().parent
+# What is measured: the first paint, the CPU while games run against the bare page, and the
+# CPU with two pads against none.
+PARTS = ("paint", "cpu", "pads")
 BARE_PAGE = HERE / "bare_page.html"
 
 # Notes when the page's document starts (before the page's own scripts run) and when it first
@@ -140,12 +144,69 @@ def cpu_side_by_side(engine, game_path, seconds):
     return wall, games, ticks, game_cpu, bare_cpu
 
 
+def pads_side_by_side(engine, path, seconds):
+    """The page with two pads connected, injected as the pad test does (the page reads them
+    every frame), against the page with none, both browsers side by side: first idle on the
+    title screen, then with games at the fastest pace as above, seconds each. Gives the CPU
+    seconds of each in each phase and the wall times."""
+    from tests.web.pad_test import PADS, pad_id
+
+    with launch(engine) as padded_browser, launch(engine) as bare_browser:
+        padded, bare = Running(padded_browser, path), Running(bare_browser, path)
+        for subject in (padded, bare):
+            subject.browser.preload(PADS)
+            subject.start()
+        for pad in (0, 1):
+            padded_browser.js("zorveniPads.plug(arguments[0], arguments[1], 'standard')",
+                              "pad%d" % pad, pad_id(pad))
+        if padded_browser.js("return RedMark.hidden || GreenMark.hidden"):
+            raise Failure("the page shows no mark for the two pads")
+        time.sleep(2)  # past the pages' start-up
+        phases = []
+        for games in (False, True):
+            bases = padded.used(), bare.used()
+            started = time.monotonic()
+            while time.monotonic() - started < seconds:
+                if games:
+                    for b in (padded_browser, bare_browser):
+                        b.key("space")
+                time.sleep(1.5)
+            wall = time.monotonic() - started
+            phases.append((wall, padded.used() - bases[0], bare.used() - bases[1]))
+        if padded_browser.js("return zorveniPads.readings") < 30 * seconds:
+            raise Failure("the page read its pads less than 30 times a second")
+    return phases
+
+
+def report_first_paint(engine, page, padded, loads):
+    """Logs the first paints of the page, the bare page and the bare page grown to the page's
+    size (padded)."""
+    game, bare, same_size = first_paint(engine, [page, BARE_PAGE, padded], loads)
+    log("%s: opening to first paint of the field, median of %d: field put at %.1f ms, "
+        "painted at %.1f ms; the bare page %.1f and %.1f ms; ratio of the paints %.2f "
+        "(goal <= 1.15)" % (engine, loads, game[0], game[1], bare[0], bare[1],
+                            game[1] / bare[1]))
+    log("%s: from the document's start, field put after %.1f ms, painted after %.1f ms; "
+        "the bare page %.1f and %.1f ms" % (engine, game[2], game[3], bare[2], bare[3]))
+    log("%s: the bare page grown to the game page's size by a comment painted at %.1f ms, "
+        "%.2f times the bare page; the field %.2f times it, of the means %.2f +- %.2f "
+        "(Firefox's goal <= 1.15)"
+        % ((engine, same_size[1], same_size[1] / bare[1], game[1] / same_size[1])
+           + ratio_and_error(game[4:], same_size[4:])))
+    log("%s: means of the paints, with their standard errors: the field %.1f +- %.1f ms, "
+        "the bare page %.1f +- %.1f, at the game page's size %.1f +- %.1f; ratios of the "
+        "means %.2f +- %.2f and %.2f +- %.2f"
+        % ((engine,) + game[4:] + bare[4:] + same_size[4:]
+           + ratio_and_error(game[4:], bare[4:]) + ratio_and_error(same_size[4:], bare[4:])))
+
+
 def main():
     parser = argparse.ArgumentParser(usage=usage_words(__doc__), description=summary(__doc__))
     parser.add_argument("page")
     parser.add_argument("--loads", type=int, default=15)
     parser.add_argument("--seconds", type=float, default=30)
     parser.add_argument("--engines", nargs="+", choices=ENGINES, default=list(ENGINES))
+    parser.add_argument("--parts", nargs="+", choices=PARTS, default=list(PARTS))
     args = parser.parse_args()
     if not os.path.exists(args.page):
         raise Failure("no page at %s" % args.page)
@@ -156,31 +217,23 @@ def main():
     with tempfile.TemporaryDirectory(prefix="zorveni-bench-") as folder:
         padded = padded_bare_page(folder, size)
         for engine in args.engines:
-            game, bare, same_size = first_paint(engine, [args.page, BARE_PAGE, padded],
-                                                args.loads)
-            log("%s: opening to first paint of the field, median of %d: field put at %.1f ms, "
-                "painted at %.1f ms; the bare page %.1f and %.1f ms; ratio of the paints %.2f "
-                "(goal <= 1.15)" % (engine, args.loads, game[0], game[1], bare[0], bare[1],
-                                    game[1] / bare[1]))
-            log("%s: from the document's start, field put after %.1f ms, painted after %.1f ms; "
-                "the bare page %.1f and %.1f ms" % (engine, game[2], game[3], bare[2], bare[3]))
-            log("%s: the bare page grown to the game page's size by a comment painted at %.1f ms, "
-                "%.2f times the bare page; the field %.2f times it, of the means %.2f +- %.2f "
-                "(Firefox's goal <= 1.15)"
-                % ((engine, same_size[1], same_size[1] / bare[1], game[1] / same_size[1])
-                   + ratio_and_error(game[4:], same_size[4:])))
-            log("%s: means of the paints, with their standard errors: the field %.1f +- %.1f ms, "
-                "the bare page %.1f +- %.1f, at the game page's size %.1f +- %.1f; ratios of the "
-                "means %.2f +- %.2f and %.2f +- %.2f"
-                % ((engine,) + game[4:] + bare[4:] + same_size[4:]
-                   + ratio_and_error(game[4:], bare[4:]) + ratio_and_error(same_size[4:], bare[4:])))
-
-            wall, games, ticks, game_cpu, bare_cpu = cpu_side_by_side(engine, args.page,
-                                                                      args.seconds)
-            log("%s: CPU over %.1f s with %d games at the fastest pace (the last made %d ticks "
-                "in 1.5 s): game page %.1f ms/s, bare page %.1f ms/s, ratio %.2f (goal <= 1.10)"
-                % (engine, wall, games, ticks, 1000 * game_cpu / wall, 1000 * bare_cpu / wall,
-                   game_cpu / bare_cpu))
+            if "paint" in args.parts:
+                report_first_paint(engine, args.page, padded, args.loads)
+            if "cpu" in args.parts:
+                wall, games, ticks, game_cpu, bare_cpu = cpu_side_by_side(engine, args.page,
+                                                                          args.seconds)
+                log("%s: CPU over %.1f s with %d games at the fastest pace (the last made %d ticks "
+                    "in 1.5 s): game page %.1f ms/s, bare page %.1f ms/s, ratio %.2f (goal <= 1.10)"
+                    % (engine, wall, games, ticks, 1000 * game_cpu / wall, 1000 * bare_cpu / wall,
+                       game_cpu / bare_cpu))
+            if "pads" in args.parts:
+                for (wall, with_pads, without), what in zip(
+                        pads_side_by_side(engine, args.page, args.seconds),
+                        ("idle on the title screen", "while games run at the fastest pace")):
+                    log("%s: CPU over %.1f s %s: with two pads %.1f ms/s, with none %.1f ms/s, "
+                        "ratio %.2f (goal while games run <= 1.05)"
+                        % (engine, wall, what, 1000 * with_pads / wall, 1000 * without / wall,
+                           with_pads / without))
     return 0
 
 

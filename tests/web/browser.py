@@ -84,12 +84,13 @@ def engine_argument(argv, doc):
 
 
 def launch(engine, scale=None, scripts=True, touch_screen=False, record_requests=False,
-           any_layout=False):
+           any_layout=False, pad_service=False):
     """A browser, not yet started (use it in a with-block): at a screen's scale (device pixels
     a CSS pixel) if given; without JavaScript if scripts is false; on a touch screen (touch
     events and a coarse pointer from the start) if touch_screen; keeping the URLs it loads
     for requests() if record_requests; pressing keys of any layout, a letter on its own
-    layout's key (Ц on W), if any_layout."""
+    layout's key (Ц on W), if any_layout; with the engine's own test gamepads for its pages
+    (can("pad service")) if pad_service."""
     if engine == "chromium":
         from tests.web.chromium import Chromium as kind
     elif engine == "firefox":
@@ -97,7 +98,7 @@ def launch(engine, scale=None, scripts=True, touch_screen=False, record_requests
     else:
         raise ValueError("no engine %r" % engine)
     return kind(scale=scale, scripts=scripts, touch_screen=touch_screen,
-                record_requests=record_requests, any_layout=any_layout)
+                record_requests=record_requests, any_layout=any_layout, pad_service=pad_service)
 
 
 class Browser(Owned):
@@ -113,6 +114,18 @@ class Browser(Owned):
     def skip(self, what, ability):
         """Says loudly that a part of a test does not run in this engine, and why."""
         log("SKIPPED in %s: %s (%s)" % (self.engine, what, self.CANNOT[ability]))
+
+    def open(self, path, before_load=None):
+        """Opens a file; before_load is a script that runs in it, and in every page opened
+        after it, before any of the page's own (see preload())."""
+        if before_load:
+            self.preload(before_load)
+        self.goto(page_url(path))
+
+    def preload(self, script):
+        """Runs script in every page opened from here on, before any of the page's own (once,
+        however often it is given)."""
+        raise NotImplementedError
 
     def wait_until(self, what, script, timeout=30, interval=0.05):
         """Runs script (a JavaScript expression) until it gives a true value; returns it."""

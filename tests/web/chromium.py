@@ -11,7 +11,7 @@ import time
 from tests.e2e.xsession import TIED
 from tests.helpers.paths import private_dirs
 from tests.helpers.pixels import decode
-from tests.web.browser import ALT, COMMAND_TIMEOUT, CTRL, KEYS, NUMPAD, Browser, page_url
+from tests.web.browser import ALT, COMMAND_TIMEOUT, CTRL, KEYS, NUMPAD, Browser
 from tests.web.process_tree import alive, descendants
 
 # Debian's Chromium, through a wrapper that ties it to the driver's life.
@@ -27,8 +27,10 @@ TOUCH = {"enabled": True, "maxTouchPoints": 5}
 class Chromium(Browser):
     engine = "chromium"
 
+    CANNOT = {"pad service": "it has no test gamepads of its own for a page"}
+
     def __init__(self, scale=None, scripts=True, touch_screen=False, record_requests=False,
-                 any_layout=False):
+                 any_layout=False, pad_service=False):
         # DevTools sends a key's code and text as given: any layout's keys as they are, always.
         self.flags = ["--force-device-scale-factor=%s" % scale] if scale else []
         self.scripts = scripts
@@ -108,13 +110,10 @@ class Chromium(Browser):
 
     # --- the page -------------------------------------------------------------------------
 
-    def open(self, path, before_load=None):
-        """Opens a file; before_load is a script that runs in it, and in every page opened
-        after it, before any of the page's own."""
-        if before_load and before_load not in self.before_load:
-            self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": before_load})
-            self.before_load.add(before_load)
-        self.goto(page_url(path))
+    def preload(self, script):
+        if script not in self.before_load:
+            self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+            self.before_load.add(script)
 
     def goto(self, url):
         self.driver.get(url)

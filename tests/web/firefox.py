@@ -29,7 +29,7 @@ from tests.e2e.xsession import TIED, XServer
 from tests.helpers.paths import private_dirs
 from tests.helpers.pixels import decode, row
 from tests.web.bidi import Connection
-from tests.web.browser import ALT, COMMAND_TIMEOUT, CTRL, KEYS, SHIFT, Browser, Failure, page_url
+from tests.web.browser import ALT, COMMAND_TIMEOUT, CTRL, KEYS, SHIFT, Browser, Failure
 from tests.web.process_tree import descendants
 
 FIREFOX = "/usr/bin/firefox-esr"
@@ -127,7 +127,7 @@ class Firefox(Browser):
     }
 
     def __init__(self, scale=None, scripts=True, touch_screen=False, record_requests=False,
-                 any_layout=False, warm=True):
+                 any_layout=False, pad_service=False, warm=True):
         self.warm = warm  # started in a copy of the warm profile
         # With a window on an X server of its own, keys from it (see above).
         self.any_layout = any_layout
@@ -137,6 +137,13 @@ class Firefox(Browser):
             self.preferences["layout.css.devPixelsPerPx"] = str(scale)
         if not scripts:
             self.preferences["javascript.enabled"] = False
+        # Its test gamepad service: navigator.requestGamepadServiceTest() in every page, which
+        # also wants the environment's word that nothing goes beyond this machine.
+        self.pad_service = pad_service
+        if pad_service:
+            self.preferences["dom.gamepad.test.enabled"] = True
+            self.preferences[
+                "security.turn_off_all_security_so_that_viruses_can_take_over_this_computer"] = True
         if touch_screen:
             # A coarse pointer, and no fine one (LookAndFeel's pointer bits: 1 coarse).
             self.preferences["ui.primaryPointerCapabilities"] = 1
@@ -180,6 +187,8 @@ class Firefox(Browser):
             # shader cache, a downloads folder) in our folder rather than the user's.
             env.update(private_dirs(self.profile, home=True), TMPDIR=browser_tmp,
                        MOZ_CRASHREPORTER_DISABLE="1")
+            if self.pad_service:
+                env["MOZ_DISABLE_NONLOCAL_CONNECTIONS"] = "1"
             # With a window, Firefox gives the keyboard to its address bar on a blank start
             # page, and to the page on any other.
             headless, start = (["--headless"], "about:blank") if self.x is None else (
@@ -275,13 +284,10 @@ class Firefox(Browser):
         self.send("script.addPreloadScript",
                   {"functionDeclaration": "() => {\n%s\n}" % source})
 
-    def open(self, path, before_load=None):
-        """Opens a file; before_load is a script that runs in it, and in every page opened
-        after it, before any of the page's own."""
-        if before_load and before_load not in self.before_load:
-            self._add_before_load(before_load)
-            self.before_load.add(before_load)
-        self.goto(page_url(path))
+    def preload(self, script):
+        if script not in self.before_load:
+            self._add_before_load(script)
+            self.before_load.add(script)
 
     def goto(self, url):
         self.fingers.clear()
