@@ -28,8 +28,8 @@ import time
 from tests.e2e.xsession import TIED, XServer
 from tests.helpers.paths import private_dirs
 from tests.helpers.pixels import decode, row
-from tests.web.browser import (COMMAND_TIMEOUT, COUNT_KEYS, X_LAYOUT, Browser, Failure,
-                               key_actions, page_url)
+from tests.web.browser import (ALT, COMMAND_TIMEOUT, COUNT_KEYS, CTRL, KEYS, SHIFT, X_LAYOUT,
+                               Browser, Failure, key_actions, page_url)
 from tests.web.process_tree import alive, descendants
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -102,6 +102,17 @@ window.zorveniTouch = (function () {
 """
 
 
+# Auto-repeats of the key held: (count, code, key, alt, ctrl, shift).
+AUTO_REPEATS = """
+const [count, code, key, altKey, ctrlKey, shiftKey] = arguments;
+for (let i = 0; i < count; i++) {
+    (document.activeElement || document.body).dispatchEvent(new KeyboardEvent("keydown", {
+        code: code, key: key, repeat: true, altKey: altKey, ctrlKey: ctrlKey, shiftKey: shiftKey,
+        location: /^Numpad/.test(code) ? 3 : 0, bubbles: true, cancelable: true, composed: true}));
+}
+"""
+
+
 class WebKit(Browser):
     engine = "webkit"
     CANNOT = {
@@ -112,10 +123,7 @@ class WebKit(Browser):
 
     def __init__(self, scale=None, scripts=True, touch_screen=False, record_requests=False,
                  any_layout=False):
-        if scale and scale != int(scale):
-            raise Failure("WebKit cannot start at scale %s: %s"
-                          % (scale, self.CANNOT["fractional scales"]))
-        self.scale = int(scale or 1)
+        self.scale = scale or 1
         self.scripts = scripts
         self.any_layout = any_layout
         self.before_load = [CLOCK, TOUCHES] + ([COARSE_POINTER] if touch_screen else [])
@@ -131,6 +139,9 @@ class WebKit(Browser):
     # --- lifetime -------------------------------------------------------------------------
 
     def __enter__(self):
+        if self.scale != int(self.scale):
+            raise Failure("WebKit cannot start at scale %s: %s"
+                          % (self.scale, self.CANNOT["fractional scales"]))
         self.catch_signals()
         self.profile = tempfile.mkdtemp(prefix="zorveni-webkit-")
         try:
@@ -172,7 +183,7 @@ class WebKit(Browser):
         with open(os.path.join(env["XDG_CONFIG_HOME"], "gtk-3.0", "gtk.css"), "w") as f:
             f.write(GTK_CSS)
         # No session bus to start, no accessibility bus to look for.
-        env.update(TMPDIR=browser_tmp, GDK_BACKEND="x11", GDK_SCALE=str(self.scale),
+        env.update(TMPDIR=browser_tmp, GDK_BACKEND="x11", GDK_SCALE=str(int(self.scale)),
                    DBUS_SESSION_BUS_ADDRESS="disabled:", NO_AT_BRIDGE="1")
         options = Options()
         # MiniBrowser too goes when its parent, the driver, dies.
@@ -296,8 +307,19 @@ class WebKit(Browser):
         """Presses a key (held for repeats auto-repeats) and releases it."""
         if self.any_layout:
             self.x_key(name, modifiers, repeats)
-        else:
-            self._actions([key_actions(name, modifiers, repeats)])
+            return
+        keys = key_actions(name, modifiers)
+        if not repeats:
+            self._actions([keys])
+            return
+        # The driver drops a second keyDown of a held key, and the X server a second press:
+        # the auto-repeats are made in the page, between the driver's press and release.
+        actions = keys["actions"]
+        up = next(i for i, action in enumerate(actions) if action["type"] == "keyUp")
+        self._actions([dict(keys, actions=actions[:up])])
+        self.js(AUTO_REPEATS, repeats, *KEYS[name][:2], bool(modifiers & ALT),
+                bool(modifiers & CTRL), bool(modifiers & SHIFT))
+        self._actions([dict(keys, actions=actions[up:])])
 
     def touch(self, kind, points):
         """One touch event (touchStart, touchMove, touchEnd) with fingers [(id, x, y), ...]
