@@ -183,7 +183,8 @@ def no_zoom_or_scroll(b, what):
     expect("%s: a long press's menu and text selection" % what, b.js(
         """const menu = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});
            document.getElementById('Image1').dispatchEvent(menu);
-           return [menu.defaultPrevented, getComputedStyle(document.body).userSelect]"""),
+           const style = getComputedStyle(document.body);
+           return [menu.defaultPrevented, style.userSelect || style.webkitUserSelect]"""),
         [True, "none"])
     log("%s: pinch, double tap and a pull leave the page unzoomed and unscrolled" % what)
 

@@ -36,6 +36,9 @@ MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 WEBKITWEBDRIVER = "/usr/bin/WebKitWebDriver"
 CLOCK = (pathlib.Path(__file__).resolve().parent / "clock.js").read_text(encoding="utf-8")
 STOP_TIMEOUT = 30
+# Room for the largest window a test asks for in device pixels (GTK keeps a window on the
+# screen): a 1920x1080 one, and tablets and phones at twice and three times their size.
+SCREEN = "2600x2600x24"
 # MiniBrowser's toolbar as small as GTK lets it be.
 GTK_CSS = "* { min-width: 0; min-height: 0; padding: 0; margin: 0; border-width: 0; }\n"
 # Where a copy of the page gets the scripts: after its character set, which must come first.
@@ -145,7 +148,7 @@ class WebKit(Browser):
         self.catch_signals()
         self.profile = tempfile.mkdtemp(prefix="zorveni-webkit-")
         try:
-            self.x = XServer()
+            self.x = XServer(screen=SCREEN)
             self.x.__enter__()
             self.catch_signals()  # again: ours close the browser before the server
             if self.any_layout:
