@@ -24,7 +24,7 @@ TICK_WAIT = 60  # seconds a game may take on a loaded machine
 def compare(what, window, page):
     """The two alike pixel for pixel, but that the box around the field is each one's own
     face: the window's its toolkit's, the page's its browser's ButtonFace (Chromium's is the
-    window's here, Firefox's a little bluer), each of one colour all round."""
+    window's here, Firefox's a little bluer, WebKitGTK's darker), each of one colour all round."""
     if window[:2] != page[:2]:
         raise Failure("%s: the window's client area is %dx%d, the page's box %dx%d"
                       % ((what,) + window[:2] + page[:2]))
