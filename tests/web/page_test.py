@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""The game's page in a headless browser (Chromium or Firefox), opened from disk and played
+"""The game's page in a browser (Chromium, Firefox or WebKit), opened from disk and played
 with key events that carry physical key codes.
 
-Usage: /usr/bin/python3 -m tests.web.page_test chromium|firefox build/web/zorveni.html [path/to/zorveni.ico]
+Usage: /usr/bin/python3 -m tests.web.page_test chromium|firefox|webkit build/web/zorveni.html [path/to/zorveni.ico]
 
 The page first as it opens (title, layout, focus, icon, no requests, its Content-Security-
 Policy), the keys it keeps from the browser and those it leaves, its layout as the window is

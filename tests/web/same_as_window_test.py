@@ -3,7 +3,7 @@
 head-on game, each compared whole (the window's client area against the page's box), the box
 around the field each one's own face colour.
 
-Usage: /usr/bin/python3 -m tests.web.same_as_window_test chromium|firefox build/web/zorveni.html build/debug/window/zorveni
+Usage: /usr/bin/python3 -m tests.web.same_as_window_test chromium|firefox|webkit build/web/zorveni.html build/debug/window/zorveni
 
 The window runs on a private Xvfb and is read back with ImageMagick; the page runs in a
 headless browser at a scale of 1. Exits 0 on success, 1 on a failed check.

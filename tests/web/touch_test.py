@@ -2,7 +2,7 @@
 """The game's page on touch screens and large windows, in a headless browser (Chromium or
 Firefox) given a phone's or a tablet's metrics and real multi-touch.
 
-Usage: /usr/bin/python3 -m tests.web.touch_test chromium|firefox build/web/zorveni.html
+Usage: /usr/bin/python3 -m tests.web.touch_test chromium|firefox|webkit build/web/zorveni.html
 
 On a phone in portrait and landscape and a tablet in both: the page fits with nothing to
 scroll, the field at the largest whole factor beside both players' controls; the start and
