@@ -10,11 +10,13 @@ can(); a test then skips that part and says so (skip()).
 """
 
 import pathlib
+import shutil
 import sys
 import time
 
 from tests.e2e.owned import Owned
 from tests.e2e.xsession import Failure, log
+from tests.helpers.pixels import row
 from tests.helpers.usage import usage_line
 
 ENGINES = ("chromium", "firefox", "webkit")
@@ -63,6 +65,7 @@ NUMPAD = {"NumpadAdd", "NumpadSubtract", "NumpadDivide", "Numpad8", "Numpad4", "
           "Numpad2"}
 ALT, CTRL, SHIFT = 1, 2, 8  # modifier bits, as DevTools numbers them
 COMMAND_TIMEOUT = 120  # seconds any one call to a browser may take
+CLOCK = (pathlib.Path(__file__).resolve().parent / "clock.js").read_text(encoding="utf-8")
 KEY_TIMEOUT = 30  # seconds a real key event may take to reach the page on a loaded machine
 # WebDriver's keys for the modifier bits, and xdotool's.
 MODIFIERS = [(ALT, "\ue00a"), (CTRL, "\ue009"), (SHIFT, "\ue008")]
@@ -130,12 +133,34 @@ def key_actions(name, modifiers=0, repeats=0):
     return {"type": "key", "id": "keyboard", "actions": actions}
 
 
+def cut(shot, left, top, width, height, asked):
+    """Device pixels from left, top, width by height, out of a decoded screenshot (width, height,
+    raster): (width, height, RGB bytes). asked is the CSS rectangle, for the message."""
+    shot_width, shot_height, raster = shot
+    if left < 0 or top < 0 or left + width > shot_width or top + height > shot_height:
+        raise Failure("a screenshot of %dx%d device pixels for %s" % (shot_width, shot_height,
+                                                                      asked))
+    rows = [row(raster, shot_width, top + i, left, left + width) for i in range(height)]
+    return width, height, b"".join(rows)
+
+
 class Browser(Owned):
     """What every engine offers; chromium.py, firefox.py and webkit.py say how."""
 
     engine = None
     # What an engine can do, by name, with the reason where it cannot.
     CANNOT = {}
+    profile = None  # the browser's folder of its own, removed on close
+    x = None  # its private X server, if it has a window
+
+    def remove_profile_and_x(self):
+        """Once the browser has gone: its folder removed, its X server closed."""
+        if self.profile is not None:
+            shutil.rmtree(self.profile, ignore_errors=True)
+            self.profile = None
+        if self.x is not None:
+            self.x.close()
+            self.x = None
 
     def can(self, what):
         return what not in self.CANNOT
@@ -170,6 +195,17 @@ class Browser(Owned):
         self.x.xdotool(["key", "+".join(held + [name])])
         self.wait_until("the page to have had %s" % "+".join(held + [name]),
                         "zorveniKeysReleased >= %d" % released, timeout=KEY_TIMEOUT)
+
+    # The page's interval timers on clock.js (CLOCK), for engines with no virtual time of their
+    # own, which install it before the page's scripts.
+
+    def pause_time(self):
+        """From here on the page's timers run only on advance(): no tick comes by itself."""
+        self.js("zorveniClock.pause()")
+
+    def advance(self, milliseconds, timeout=60):
+        """Lets milliseconds of the page's time pass, running every timer due in them."""
+        self.js("zorveniClock.advance(arguments[0])", milliseconds)
 
     def tap(self, *points):
         """Fingers [(x, y), ...] down together and up together."""

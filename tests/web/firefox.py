@@ -16,7 +16,6 @@ import base64
 import json
 import math
 import os
-import pathlib
 import re
 import shutil
 import signal
@@ -27,16 +26,15 @@ import time
 
 from tests.e2e.xsession import TIED, XServer
 from tests.helpers.paths import private_dirs
-from tests.helpers.pixels import decode, row
+from tests.helpers.pixels import decode
 from tests.web.bidi import Connection
-from tests.web.browser import (COMMAND_TIMEOUT, COUNT_KEYS, KEY_TIMEOUT, X_LAYOUT, Browser,
-                               Failure, key_actions, page_url)
+from tests.web.browser import (CLOCK, COMMAND_TIMEOUT, COUNT_KEYS, KEY_TIMEOUT, X_LAYOUT,
+                               Browser, Failure, cut, key_actions, page_url)
 from tests.web.process_tree import descendants
 
 FIREFOX = "/usr/bin/firefox-esr"
 START_TIMEOUT = 60  # seconds Firefox may take to listen on a loaded machine
 STOP_TIMEOUT = 30
-CLOCK = (pathlib.Path(__file__).resolve().parent / "clock.js").read_text(encoding="utf-8")
 # Nothing of its own going to the network, no first-run pages, no smooth scrolling (what the
 # remote agent does not set already); and as few processes as a page needs, which starts it
 # faster on a loaded machine.
@@ -222,12 +220,7 @@ class Firefox(Browser):
 
     def close(self):
         self.stop()
-        if self.profile is not None:
-            shutil.rmtree(self.profile, ignore_errors=True)
-            self.profile = None
-        if self.x is not None:
-            self.x.close()
-            self.x = None
+        self.remove_profile_and_x()
 
     def stop(self):
         if self.connection is not None:
@@ -366,21 +359,6 @@ class Firefox(Browser):
             "context": self.context, "origin": "viewport",
             "clip": {"type": "box", "x": left, "y": top, "width": right - left,
                      "height": bottom - top}})
-        shot_width, shot_height, raster = decode(base64.b64decode(shot["data"]))
-        dx, dy = round((x - left) * ratio), round((y - top) * ratio)
-        out_width, out_height = round(width * ratio), round(height * ratio)
-        if dx + out_width > shot_width or dy + out_height > shot_height:
-            raise Failure("a screenshot of %dx%d device pixels for %s" % (
-                shot_width, shot_height, (x, y, width, height)))
-        rows = [row(raster, shot_width, dy + i, dx, dx + out_width) for i in range(out_height)]
-        return out_width, out_height, b"".join(rows)
-
-    # --- time -----------------------------------------------------------------------------
-
-    def pause_time(self):
-        """From here on the page's timers run only on advance(): no tick comes by itself."""
-        self.js("zorveniClock.pause()")
-
-    def advance(self, milliseconds, timeout=60):
-        """Lets milliseconds of the page's time pass, running every timer due in them."""
-        self.js("zorveniClock.advance(arguments[0])", milliseconds)
+        return cut(decode(base64.b64decode(shot["data"])), round((x - left) * ratio),
+                   round((y - top) * ratio), round(width * ratio), round(height * ratio),
+                   (x, y, width, height))

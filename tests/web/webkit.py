@@ -27,18 +27,18 @@ import time
 
 from tests.e2e.xsession import TIED, XServer
 from tests.helpers.paths import private_dirs
-from tests.helpers.pixels import decode, row
-from tests.web.browser import (ALT, COMMAND_TIMEOUT, COUNT_KEYS, CTRL, KEYS, SHIFT, X_LAYOUT,
-                               Browser, Failure, key_actions, page_url)
+from tests.helpers.pixels import decode
+from tests.web.browser import (ALT, CLOCK, COMMAND_TIMEOUT, COUNT_KEYS, CTRL, KEYS, SHIFT,
+                               X_LAYOUT, Browser, Failure, cut, key_actions, page_url)
 from tests.web.process_tree import alive, descendants
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 WEBKITWEBDRIVER = "/usr/bin/WebKitWebDriver"
-CLOCK = (pathlib.Path(__file__).resolve().parent / "clock.js").read_text(encoding="utf-8")
 STOP_TIMEOUT = 30
 # Room for the largest window a test asks for in device pixels (GTK keeps a window on the
 # screen): a 1920x1080 one, and tablets and phones at twice and three times their size.
 SCREEN = "2600x2600x24"
+MIN_WIDTH = 290  # MiniBrowser's window, for its toolbar's address field
 # MiniBrowser's toolbar as small as GTK lets it be.
 GTK_CSS = "* { min-width: 0; min-height: 0; padding: 0; margin: 0; border-width: 0; }\n"
 # Where a copy of the page gets the scripts: after its character set, which must come first.
@@ -132,8 +132,6 @@ class WebKit(Browser):
         self.before_load = [CLOCK, TOUCHES] + ([COARSE_POINTER] if touch_screen else [])
         if any_layout:
             self.before_load.append(COUNT_KEYS)
-        self.x = None
-        self.profile = None
         self.service = None
         self.started = None  # the driver, once MiniBrowser runs
         self.window = (800, 600)  # the page's window in CSS pixels, as Chromium's
@@ -185,9 +183,13 @@ class WebKit(Browser):
         os.makedirs(os.path.join(env["XDG_CONFIG_HOME"], "gtk-3.0"), exist_ok=True)
         with open(os.path.join(env["XDG_CONFIG_HOME"], "gtk-3.0", "gtk.css"), "w") as f:
             f.write(GTK_CSS)
-        # No session bus to start, no accessibility bus to look for.
+        # No session bus to start, no accessibility bus to look for, and no GStreamer plugins
+        # to scan into a fresh registry at every start (the page plays no media).
+        no_plugins = os.path.join(self.profile, "no-plugins")
+        os.makedirs(no_plugins, exist_ok=True)
         env.update(TMPDIR=browser_tmp, GDK_BACKEND="x11", GDK_SCALE=str(int(self.scale)),
-                   DBUS_SESSION_BUS_ADDRESS="disabled:", NO_AT_BRIDGE="1")
+                   DBUS_SESSION_BUS_ADDRESS="disabled:", NO_AT_BRIDGE="1",
+                   GST_PLUGIN_SYSTEM_PATH_1_0=no_plugins, GST_PLUGIN_PATH_1_0=no_plugins)
         options = Options()
         # MiniBrowser too goes when its parent, the driver, dies.
         options.binary_location = shutil.which(TIED[0])
@@ -223,12 +225,7 @@ class WebKit(Browser):
             for p in browser:
                 if alive(p):
                     os.kill(p, 9)
-        if self.profile is not None:
-            shutil.rmtree(self.profile, ignore_errors=True)
-            self.profile = None
-        if self.x is not None:
-            self.x.close()
-            self.x = None
+        self.remove_profile_and_x()
 
     def processes(self):
         """The browser's processes now (not its driver's)."""
@@ -287,12 +284,13 @@ class WebKit(Browser):
             self._resize(width, height)
 
     def _resize(self, width, height):
+        if width < MIN_WIDTH:
+            raise Failure("MiniBrowser's window is at least %d wide, not %d" % (MIN_WIDTH, width))
         chrome = self.js("return outerHeight - innerHeight")
         self.started.set_window_size(width, height + chrome)
-        got = self.js("return [innerWidth, innerHeight]")
-        if got != [width, height]:
-            raise Failure("MiniBrowser's page is %dx%d, not %dx%d (the window is at least 290 "
-                          "wide)" % (got[0], got[1], width, height))
+        # The page hears of the new size a little after the window has it.
+        self.wait_until("the page's window at %dx%d" % (width, height),
+                        "innerWidth === %d && innerHeight === %d" % (width, height), timeout=10)
 
     def reset_window(self):
         self.set_window(800, 600, self.scale)
@@ -329,6 +327,11 @@ class WebKit(Browser):
         in CSS pixels, made in the page: several fingers at once in one event."""
         self.js("zorveniTouch(arguments[0], arguments[1])", kind, [list(p) for p in points])
 
+    def tap(self, *points):
+        """Fingers [(x, y), ...] down together and up together, in one call to the page."""
+        self.js("zorveniTouch('touchStart', arguments[0]); zorveniTouch('touchEnd', [])",
+                [[i, x, y] for i, (x, y) in enumerate(points)])
+
     def click(self, x, y):
         self._actions([{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
                         "actions": [{"type": "pointerMove", "x": round(x), "y": round(y),
@@ -341,22 +344,7 @@ class WebKit(Browser):
     def screenshot(self, x, y, width, height):
         """What the page shows in a rectangle of CSS pixels: (width, height, RGB bytes) in
         device pixels."""
-        shot_width, shot_height, raster = decode(self.driver.get_screenshot_as_png())
         ratio = self.scale
-        dx, dy = round(x * ratio), round(y * ratio)
-        out_width, out_height = round(width * ratio), round(height * ratio)
-        if dx < 0 or dy < 0 or dx + out_width > shot_width or dy + out_height > shot_height:
-            raise Failure("a screenshot of %dx%d device pixels for %s" % (
-                shot_width, shot_height, (x, y, width, height)))
-        rows = [row(raster, shot_width, dy + i, dx, dx + out_width) for i in range(out_height)]
-        return out_width, out_height, b"".join(rows)
-
-    # --- time -----------------------------------------------------------------------------
-
-    def pause_time(self):
-        """From here on the page's timers run only on advance(): no tick comes by itself."""
-        self.js("zorveniClock.pause()")
-
-    def advance(self, milliseconds, timeout=60):
-        """Lets milliseconds of the page's time pass, running every timer due in them."""
-        self.js("zorveniClock.advance(arguments[0])", milliseconds)
+        return cut(decode(self.driver.get_screenshot_as_png()), round(x * ratio),
+                   round(y * ratio), round(width * ratio), round(height * ratio),
+                   (x, y, width, height))
