@@ -24,6 +24,8 @@ import re
 import shutil
 import tempfile
 import time
+import urllib.parse
+import urllib.request
 
 from tests.e2e.xsession import TIED, XServer
 from tests.helpers.paths import private_dirs
@@ -210,14 +212,16 @@ class WebKit(Browser):
             self.x.run(["xdotool", "windowfocus", "--sync", found[0]])
 
     def close(self):
-        if self.started is not None:
+        if self.service is not None:
             browser = self.processes()
-            try:
-                self.started.quit()
-            except Exception:
-                pass  # it goes below all the same
-            self.started = None
+            if self.started is not None:
+                try:
+                    self.started.quit()
+                except Exception:
+                    pass  # it goes below all the same
+                self.started = None
             self.service.stop()
+            self.service = None
             # Its web and network processes go after it.
             deadline = time.monotonic() + STOP_TIMEOUT
             while any(alive(p) for p in browser) and time.monotonic() < deadline:
@@ -249,9 +253,10 @@ class WebKit(Browser):
             self.wait_until("the page to have the keyboard", "document.hasFocus()")
 
     def _copy_with_scripts(self, url):
-        """A copy of a file: URL's page with the scripts first in its head: its URL."""
-        path, _, query = url.partition("?")
-        source = pathlib.Path(path[len("file://"):])
+        """The URL of a copy of a file: URL's page, the scripts first in its head."""
+        parts = urllib.parse.urlsplit(url)
+        query = parts.query
+        source = pathlib.Path(urllib.request.url2pathname(parts.path))
         markup = source.read_bytes()
         head = HEAD.search(markup)
         at = head.end() if head else 0
@@ -344,6 +349,10 @@ class WebKit(Browser):
     def screenshot(self, x, y, width, height):
         """What the page shows in a rectangle of CSS pixels: (width, height, RGB bytes) in
         device pixels."""
+        # Once the page has shown two frames: WebKit's snapshot is of what it last rendered,
+        # and a page just opened may not have gone through its compositor yet.
+        self.driver.execute_async_script(
+            "requestAnimationFrame(() => requestAnimationFrame(arguments[arguments.length - 1]))")
         ratio = self.scale
         return cut(decode(self.driver.get_screenshot_as_png()), round(x * ratio),
                    round(y * ratio), round(width * ratio), round(height * ratio),
