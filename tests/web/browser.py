@@ -5,8 +5,10 @@ window on a private X server where keys of any layout are asked for: see firefox
 always does: see webkit.py.)
 
 launch(engine, ...) starts one; each has its own empty profile in a temporary folder, and goes
-with it when the test ends, fails or is killed. What an engine cannot do it says through
-can(); a test then skips that part and says so (skip()).
+with it when the test ends, fails or is killed. open(path, before_load=script) runs a script
+in the page, and in every page opened after it, before the page's own scripts, in every engine
+(WebKit's driver has no command for that: there the script goes into a copy of the page). What
+an engine cannot do it says through can(); a test then skips that part and says so (skip()).
 """
 
 import pathlib
