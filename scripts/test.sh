@@ -3,9 +3,9 @@
 # out as .clang-format says, then builds and runs every test: the debug build, the sanitizer
 # build (AddressSanitizer and UndefinedBehaviorSanitizer), a short fuzzing run, the Windows
 # program (built with MinGW-w64, tested and played under Wine, its ZIP checked), the web page in
-# headless Chromium and headless Firefox (compared with the debug build's window), and the Debian
-# package built, played and, when run as root, installed and removed again. Warnings are errors
-# here, and only here: each build folder keeps its own setting for later builds.
+# headless Chromium, headless Firefox and WebKit (compared with the debug build's window), and
+# the Debian package built, played and, when run as root, installed and removed again. Warnings
+# are errors here, and only here: each build folder keeps its own setting for later builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Measures the web page in headless Chromium and headless Firefox: its size; in each engine,
-the time from opening the file (and from its document's start) to the first put and the first
-paint of its field, against a bare page that puts two canvas pixels every 16 ms and against
-that page grown to the game page's size; the browser's CPU while games run at the fastest
-pace with the touch controls shown, against the bare page, both browsers side by side in one
-run; and the page's CPU with two gamepads connected against none, idle on the title screen
-and while games run.
+"""Measures the web page in headless Chromium, headless Firefox and WebKit: its size; in each
+engine, the time from opening the file (and from its document's start) to the first put and the
+first paint of its field, against a bare page that puts two canvas pixels every 16 ms and
+against that page grown to the game page's size; the browser's CPU while games run at the
+fastest pace with the touch controls shown, against the bare page, both browsers side by side
+in one run (in WebKit its X server's CPU not counted); and the page's CPU with two gamepads
+connected against none, idle on the title screen and while games run.
 
 Usage: PYTHONPATH=. /usr/bin/python3 bench/web/measure_page.py PAGE [--loads N] [--seconds S] [--engines ENGINE...] [--parts paint|cpu|pads...]
 """

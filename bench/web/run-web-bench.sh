@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures the web page in headless Chromium and headless Firefox: its size, and in each engine
+# Measures the web page in headless Chromium, headless Firefox and WebKit: its size, and in each engine
 # the time from opening the file to the first paint of its field, against a bare page that puts
 # two canvas pixels every 16 ms (bench/web/bare_page.html) and against that page grown to the
 # game page's size, the browser's CPU while games run at the fastest pace (touch controls
@@ -10,7 +10,7 @@
 # Usage: bench/web/run-web-bench.sh [--loads N] [--seconds N] [--engines E...] [--parts P...]
 #   --loads    page loads timed for the first paint (default 15)
 #   --seconds  seconds both pages run side by side (default 60)
-#   --engines  the engines measured (default: chromium firefox)
+#   --engines  the engines measured (default: chromium firefox webkit)
 #   --parts    what is measured: paint, cpu, pads (default: all three)
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -1,22 +1,27 @@
-"""Headless browsers for the page's tests, Chromium or Firefox behind one interface: open a page
-from disk, press keys by their physical code, touch and click, read the page back as pixels,
-and run the page's timers on a clock of the test's. (Firefox shows a window on a private X
-server where keys of any layout are asked for: see firefox.py.)
+"""Browsers for the page's tests, headless Chromium, headless Firefox or WebKit, behind one
+interface: open a page from disk, press keys by their physical code, touch and click, read the
+page back as pixels, and run the page's timers on a clock of the test's. (Firefox shows a
+window on a private X server where keys of any layout are asked for: see firefox.py; WebKit
+always does: see webkit.py.)
 
 launch(engine, ...) starts one; each has its own empty profile in a temporary folder, and goes
-with it when the test ends, fails or is killed. What an engine cannot do it says through
-can(); a test then skips that part and says so (skip()).
+with it when the test ends, fails or is killed. open(path, before_load=script) runs a script
+in the page, and in every page opened after it, before the page's own scripts, in every engine
+(WebKit's driver has no command for that: there the script goes into a copy of the page). What
+an engine cannot do it says through can(); a test then skips that part and says so (skip()).
 """
 
 import pathlib
+import shutil
 import sys
 import time
 
 from tests.e2e.owned import Owned
 from tests.e2e.xsession import Failure, log
+from tests.helpers.pixels import row
 from tests.helpers.usage import usage_line
 
-ENGINES = ("chromium", "firefox")
+ENGINES = ("chromium", "firefox", "webkit")
 
 # Keys by the names xdotool gives them, as a keyboard would send them: the physical key
 # (code), what the layout prints on it (key), the Windows virtual-key code, the text typed,
@@ -62,6 +67,20 @@ NUMPAD = {"NumpadAdd", "NumpadSubtract", "NumpadDivide", "Numpad8", "Numpad4", "
           "Numpad2"}
 ALT, CTRL, SHIFT = 1, 2, 8  # modifier bits, as DevTools numbers them
 COMMAND_TIMEOUT = 120  # seconds any one call to a browser may take
+CLOCK = (pathlib.Path(__file__).resolve().parent / "clock.js").read_text(encoding="utf-8")
+KEY_TIMEOUT = 30  # seconds a real key event may take to reach the page on a loaded machine
+# WebDriver's keys for the modifier bits, and xdotool's.
+MODIFIERS = [(ALT, "\ue00a"), (CTRL, "\ue009"), (SHIFT, "\ue008")]
+X_MODIFIERS = [(ALT, "alt"), (CTRL, "ctrl"), (SHIFT, "shift")]
+# The X keyboard for keys of any layout: every key of KEYS is on it, the Cyrillic letters in
+# the Russian group on the keys of their place, as desktops set a Russian keyboard up.
+X_LAYOUT = "us,ru"
+# Runs before the page's own scripts when keys come from the X server: counts the keys the page
+# has had, each counted once it is released.
+COUNT_KEYS = """
+window.zorveniKeysReleased = 0;
+addEventListener("keyup", function () { window.zorveniKeysReleased++; }, true);
+"""
 
 
 def file_url(path):
@@ -95,18 +114,56 @@ def launch(engine, scale=None, scripts=True, touch_screen=False, record_requests
         from tests.web.chromium import Chromium as kind
     elif engine == "firefox":
         from tests.web.firefox import Firefox as kind
+    elif engine == "webkit":
+        from tests.web.webkit import WebKit as kind
     else:
         raise ValueError("no engine %r" % engine)
     return kind(scale=scale, scripts=scripts, touch_screen=touch_screen,
                 record_requests=record_requests, any_layout=any_layout, pad_service=pad_service)
 
 
+def key_actions(name, modifiers=0, repeats=0):
+    """A key pressed (held for repeats auto-repeats) and released, modifiers held around it, as
+    WebDriver's key actions (classic and BiDi alike)."""
+    value = KEYS[name][4]
+    if value is None:
+        raise Failure("WebDriver has no key %s" % name)
+    held = [key for bit, key in MODIFIERS if modifiers & bit]
+    actions = ([{"type": "keyDown", "value": k} for k in held]
+               + [{"type": "keyDown", "value": value}] * (1 + repeats)
+               + [{"type": "keyUp", "value": value}]
+               + [{"type": "keyUp", "value": k} for k in reversed(held)])
+    return {"type": "key", "id": "keyboard", "actions": actions}
+
+
+def cut(shot, left, top, width, height, asked):
+    """Device pixels from left, top, width by height, out of a decoded screenshot (width, height,
+    raster): (width, height, RGB bytes). asked is the CSS rectangle, for the message."""
+    shot_width, shot_height, raster = shot
+    if left < 0 or top < 0 or left + width > shot_width or top + height > shot_height:
+        raise Failure("a screenshot of %dx%d device pixels for %s" % (shot_width, shot_height,
+                                                                      asked))
+    rows = [row(raster, shot_width, top + i, left, left + width) for i in range(height)]
+    return width, height, b"".join(rows)
+
+
 class Browser(Owned):
-    """What both engines offer; chromium.py and firefox.py say how."""
+    """What every engine offers; chromium.py, firefox.py and webkit.py say how."""
 
     engine = None
     # What an engine can do, by name, with the reason where it cannot.
     CANNOT = {}
+    profile = None  # the browser's folder of its own, removed on close
+    x = None  # its private X server, if it has a window
+
+    def remove_profile_and_x(self):
+        """Once the browser has gone: its folder removed, its X server closed."""
+        if self.profile is not None:
+            shutil.rmtree(self.profile, ignore_errors=True)
+            self.profile = None
+        if self.x is not None:
+            self.x.close()
+            self.x = None
 
     def can(self, what):
         return what not in self.CANNOT
@@ -142,6 +199,28 @@ class Browser(Owned):
     def keys(self, *names, modifiers=0):
         for name in names:
             self.key(name, modifiers)
+
+    def x_key(self, name, modifiers, repeats):
+        """The key as an X key event on the browser's X server (self.x), whose page counts the
+        keys it had (COUNT_KEYS); returns once the page has had it, modifiers and all."""
+        if repeats:
+            raise Failure("no auto-repeats through the X server (%s)" % name)
+        held = [key for bit, key in X_MODIFIERS if modifiers & bit]
+        released = self.js("return zorveniKeysReleased") + 1 + len(held)
+        self.x.xdotool(["key", "+".join(held + [name])])
+        self.wait_until("the page to have had %s" % "+".join(held + [name]),
+                        "zorveniKeysReleased >= %d" % released, timeout=KEY_TIMEOUT)
+
+    # The page's interval timers on clock.js (CLOCK), for engines with no virtual time of their
+    # own, which install it before the page's scripts.
+
+    def pause_time(self):
+        """From here on the page's timers run only on advance(): no tick comes by itself."""
+        self.js("zorveniClock.pause()")
+
+    def advance(self, milliseconds, timeout=60):
+        """Lets milliseconds of the page's time pass, running every timer due in them."""
+        self.js("zorveniClock.advance(arguments[0])", milliseconds)
 
     def tap(self, *points):
         """Fingers [(x, y), ...] down together and up together."""

@@ -16,7 +16,6 @@ import base64
 import json
 import math
 import os
-import pathlib
 import re
 import shutil
 import signal
@@ -27,29 +26,15 @@ import time
 
 from tests.e2e.xsession import TIED, XServer
 from tests.helpers.paths import private_dirs
-from tests.helpers.pixels import decode, row
+from tests.helpers.pixels import decode
 from tests.web.bidi import Connection
-from tests.web.browser import ALT, COMMAND_TIMEOUT, CTRL, KEYS, SHIFT, Browser, Failure
+from tests.web.browser import (CLOCK, COMMAND_TIMEOUT, COUNT_KEYS, KEY_TIMEOUT, X_LAYOUT,
+                               Browser, Failure, cut, key_actions)
 from tests.web.process_tree import descendants
 
 FIREFOX = "/usr/bin/firefox-esr"
 START_TIMEOUT = 60  # seconds Firefox may take to listen on a loaded machine
 STOP_TIMEOUT = 30
-KEY_TIMEOUT = 30  # seconds a real key event may take to reach the page on a loaded machine
-CLOCK = (pathlib.Path(__file__).resolve().parent / "clock.js").read_text(encoding="utf-8")
-# WebDriver's keys for the modifier bits, and xdotool's.
-MODIFIERS = [(ALT, "\ue00a"), (CTRL, "\ue009"), (SHIFT, "\ue008")]
-X_MODIFIERS = [(ALT, "alt"), (CTRL, "ctrl"), (SHIFT, "shift")]
-# The X keyboard for keys of any layout: every key of KEYS is on it, the Cyrillic letters in
-# the Russian group on the keys of their place, as desktops set a Russian keyboard up.
-X_LAYOUT = "us,ru"
-# Runs before the page's own scripts when keys come from the X server: counts the keys the page
-# has had, each counted once it is released.
-COUNT_KEYS = """
-window.zorveniKeysReleased = 0;
-addEventListener("keyup", function () { window.zorveniKeysReleased++; }, true);
-"""
-
 # Nothing of its own going to the network, no first-run pages, no smooth scrolling (what the
 # remote agent does not set already); and as few processes as a page needs, which starts it
 # faster on a loaded machine.
@@ -244,12 +229,7 @@ class Firefox(Browser):
 
     def close(self):
         self.stop()
-        if self.profile is not None:
-            shutil.rmtree(self.profile, ignore_errors=True)
-            self.profile = None
-        if self.x is not None:
-            self.x.close()
-            self.x = None
+        self.remove_profile_and_x()
 
     def stop(self):
         if self.connection is not None:
@@ -340,27 +320,9 @@ class Firefox(Browser):
     def key(self, name, modifiers=0, repeats=0):
         """Presses a key (held for repeats auto-repeats) and releases it."""
         if self.x is not None:
-            self._x_key(name, modifiers, repeats)
-            return
-        value = KEYS[name][4]
-        if value is None:
-            raise Failure("WebDriver has no key %s" % name)
-        held = [key for bit, key in MODIFIERS if modifiers & bit]
-        actions = ([{"type": "keyDown", "value": k} for k in held]
-                   + [{"type": "keyDown", "value": value}] * (1 + repeats)
-                   + [{"type": "keyUp", "value": value}]
-                   + [{"type": "keyUp", "value": k} for k in reversed(held)])
-        self._actions([{"type": "key", "id": "keyboard", "actions": actions}])
-
-    def _x_key(self, name, modifiers, repeats):
-        """The key as an X key event; returns once the page has had it, modifiers and all."""
-        if repeats:
-            raise Failure("no auto-repeats through the X server (%s)" % name)
-        held = [key for bit, key in X_MODIFIERS if modifiers & bit]
-        released = self.js("return zorveniKeysReleased") + 1 + len(held)
-        self.x.xdotool(["key", "+".join(held + [name])])
-        self.wait_until("the page to have had %s" % "+".join(held + [name]),
-                        "zorveniKeysReleased >= %d" % released, timeout=KEY_TIMEOUT)
+            self.x_key(name, modifiers, repeats)
+        else:
+            self._actions([key_actions(name, modifiers, repeats)])
 
     def touch(self, kind, points):
         """One touch event (touchStart, touchMove, touchEnd) with fingers [(id, x, y), ...]
@@ -403,21 +365,6 @@ class Firefox(Browser):
             "context": self.context, "origin": "viewport",
             "clip": {"type": "box", "x": left, "y": top, "width": right - left,
                      "height": bottom - top}})
-        shot_width, shot_height, raster = decode(base64.b64decode(shot["data"]))
-        dx, dy = round((x - left) * ratio), round((y - top) * ratio)
-        out_width, out_height = round(width * ratio), round(height * ratio)
-        if dx + out_width > shot_width or dy + out_height > shot_height:
-            raise Failure("a screenshot of %dx%d device pixels for %s" % (
-                shot_width, shot_height, (x, y, width, height)))
-        rows = [row(raster, shot_width, dy + i, dx, dx + out_width) for i in range(out_height)]
-        return out_width, out_height, b"".join(rows)
-
-    # --- time -----------------------------------------------------------------------------
-
-    def pause_time(self):
-        """From here on the page's timers run only on advance(): no tick comes by itself."""
-        self.js("zorveniClock.pause()")
-
-    def advance(self, milliseconds, timeout=60):
-        """Lets milliseconds of the page's time pass, running every timer due in them."""
-        self.js("zorveniClock.advance(arguments[0])", milliseconds)
+        return cut(decode(base64.b64decode(shot["data"])), round((x - left) * ratio),
+                   round((y - top) * ratio), round(width * ratio), round(height * ratio),
+                   (x, y, width, height))

@@ -4,7 +4,7 @@
 steered by Latin letters cannot pass. Firefox plays it in a window on a private X server, with
 real key events (its WebDriver cannot put Ц on W).
 
-Usage: /usr/bin/python3 -m tests.web.layout_test chromium|firefox build/web/zorveni.html
+Usage: /usr/bin/python3 -m tests.web.layout_test chromium|firefox|webkit build/web/zorveni.html
 
 Exits 0 on success, 1 on a failed check.
 """

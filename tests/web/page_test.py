@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""The game's page in a headless browser (Chromium or Firefox), opened from disk and played
+"""The game's page in a browser (Chromium, Firefox or WebKit), opened from disk and played
 with key events that carry physical key codes.
 
-Usage: /usr/bin/python3 -m tests.web.page_test chromium|firefox build/web/zorveni.html [path/to/zorveni.ico]
+Usage: /usr/bin/python3 -m tests.web.page_test chromium|firefox|webkit build/web/zorveni.html [path/to/zorveni.ico]
 
 The page first as it opens (title, layout, focus, what it says to screen readers, icon, no
 requests, its Content-Security-Policy), the keys it keeps from the browser and those it leaves,
@@ -237,6 +237,9 @@ def policy(b, page_path):
 
 def no_requests(b, page_path):
     """Everything the page loaded came from its own file: no request went anywhere else."""
+    if not b.can("requests"):
+        b.skip("the requests the page made", "requests")
+        return
     urls = b.requests()
     own = file_url(page_path)
     if b.can("file requests"):
@@ -277,8 +280,9 @@ def keys_and_scrolling(b):
     b.js("""window.keptKeys = [];
         addEventListener('keydown', e => /^(Alt|Control|Shift)/.test(e.code) ||
                                          keptKeys.push([e.code, e.defaultPrevented]));""")
-    # A window smaller than the box, so that the page can scroll.
-    b.set_window(200, 150)
+    # A window smaller than the box both ways, so that the page can scroll (and as wide as
+    # MiniBrowser's window can be narrow).
+    b.set_window(300, 150)
     own = ["Down", "Right", "space", "Up", "Left", "w", "a", "s", "d", "KP_Add", "KP_Subtract"]
     for name in own:
         b.key(name, repeats=2)
@@ -320,9 +324,12 @@ def rescaled(b, page):
     change in two events: Chromium's emulation now and then does); one listener waits for the next change of scale.
     (Chromium tells an emulated scale alone nothing, so the scale changes with the size.)"""
     expect("the scale's listeners once open", b.js("return scaleListeners"), 1)
-    for width, height, ratio in [(700, 500, 1), (760, 560, 1), (640, 480, 1), (900, 700, 1),
-                                 (640, 700, 1), (800, 560, 2), (760, 600, 2), (700, 640, 1.5),
-                                 (680, 620, 1.5), (660, 600, 1)]:
+    changes = [(700, 500, 1), (760, 560, 1), (640, 480, 1), (900, 700, 1), (640, 700, 1),
+               (800, 560, 2), (760, 600, 2), (700, 640, 1.5), (680, 620, 1.5), (660, 600, 1)]
+    if not b.can("scale changes"):
+        b.skip("the open page moved to screens of other scales", "scale changes")
+        changes = [change for change in changes if change[2] == 1]
+    for width, height, ratio in changes:
         calls = b.js("return layoutCalls")
         b.set_window(width, height, ratio)
         factor = max(1, int(min(width * ratio / CLIENT_WIDTH, height * ratio / CLIENT_HEIGHT)))
@@ -571,7 +578,11 @@ def scales(engine, path, reference):
     real screen, against the title screen at scale 1: the box at the largest whole factor of
     device pixels that fits the window."""
     for ratio in SCALES:
-        with launch(engine, scale=ratio) as b:
+        b = launch(engine, scale=ratio)
+        if ratio != int(ratio) and not b.can("fractional scales"):
+            b.skip("the page at scale %s" % ratio, "fractional scales")
+            continue
+        with b:
             page = GamePage(b, path)
             page.open()
             expect("devicePixelRatio", b.js("return devicePixelRatio"), ratio)

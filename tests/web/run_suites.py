@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Runs a GoogleTest program built for the browser in a headless browser (Chromium or Firefox)
+"""Runs a GoogleTest program built for the browser in a browser (Chromium, Firefox or WebKit)
 and passes on what it printed and how it ended.
 
-Usage: /usr/bin/python3 -m tests.web.run_suites chromium|firefox build/web/tests/web/web_tests.html [GoogleTest flags]
+Usage: /usr/bin/python3 -m tests.web.run_suites chromium|firefox|webkit build/web/tests/web/web_tests.html [GoogleTest flags]
 Exits with the test program's status (1 if it aborted).
 """
 

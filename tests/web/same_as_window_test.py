@@ -3,7 +3,7 @@
 head-on game, each compared whole (the window's client area against the page's box), the box
 around the field each one's own face colour.
 
-Usage: /usr/bin/python3 -m tests.web.same_as_window_test chromium|firefox build/web/zorveni.html build/debug/window/zorveni
+Usage: /usr/bin/python3 -m tests.web.same_as_window_test chromium|firefox|webkit build/web/zorveni.html build/debug/window/zorveni
 
 The window runs on a private Xvfb and is read back with ImageMagick; the page runs in a
 headless browser at a scale of 1. Exits 0 on success, 1 on a failed check.
@@ -24,7 +24,7 @@ TICK_WAIT = 60  # seconds a game may take on a loaded machine
 def compare(what, window, page):
     """The two alike pixel for pixel, but that the box around the field is each one's own
     face: the window's its toolkit's, the page's its browser's ButtonFace (Chromium's is the
-    window's here, Firefox's a little bluer), each of one colour all round."""
+    window's here, Firefox's a little bluer, WebKitGTK's darker), each of one colour all round."""
     if window[:2] != page[:2]:
         raise Failure("%s: the window's client area is %dx%d, the page's box %dx%d"
                       % ((what,) + window[:2] + page[:2]))

@@ -2,7 +2,7 @@
 """The game's page on touch screens and large windows, in a headless browser (Chromium or
 Firefox) given a phone's or a tablet's metrics and real multi-touch.
 
-Usage: /usr/bin/python3 -m tests.web.touch_test chromium|firefox build/web/zorveni.html
+Usage: /usr/bin/python3 -m tests.web.touch_test chromium|firefox|webkit build/web/zorveni.html
 
 On a phone in portrait and landscape and a tablet in both: the page fits with nothing to
 scroll, the field at the largest whole factor beside both players' controls; the start and
@@ -144,7 +144,8 @@ def no_zoom_or_scroll(b, what):
     expect("%s: a long press's menu and text selection" % what, b.js(
         """const menu = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});
            document.getElementById('Image1').dispatchEvent(menu);
-           return [menu.defaultPrevented, getComputedStyle(document.body).userSelect]"""),
+           const style = getComputedStyle(document.body);
+           return [menu.defaultPrevented, style.userSelect || style.webkitUserSelect]"""),
         [True, "none"])
     log("%s: pinch, double tap and a pull leave the page unzoomed and unscrolled" % what)
 
