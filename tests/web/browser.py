@@ -153,6 +153,7 @@ class Browser(Owned):
     engine = None
     # What an engine can do, by name, with the reason where it cannot.
     CANNOT = {}
+    LEAST_WIDTH = 0  # the narrowest window it can give a page, in CSS pixels
     profile = None  # the browser's folder of its own, removed on close
     x = None  # its private X server, if it has a window
 

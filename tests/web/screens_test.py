@@ -195,36 +195,60 @@ def nothing_moved(b, what, shifts_measured):
                b.js(LAYOUT_SHIFTS), [])
 
 
+def check_screens(b, page, screens, shifts_measured):
+    for screen, width, height, ratio, upright, lying in screens:
+        turned = [("portrait", width, height, upright), ("landscape", height, width, lying)]
+        for i, (orientation, w, h, factor) in enumerate(turned):
+            what = "%s in %s" % (screen, orientation)
+            b.set_window(w, h, ratio, mobile=True)
+            page.open()
+            nothing_moved(b, what, shifts_measured)
+            fits(b, what, w, h, ratio, factor)
+            # Turned round while open, to the other orientation.
+            ow, oh, other = turned[1 - i][1:]
+            b.set_window(ow, oh, ratio, mobile=True)
+            b.wait_until("the window turned", "innerWidth === %d && innerHeight === %d"
+                         % (ow, oh), timeout=10)
+            two_frames(b)
+            fits(b, "%s, turned to %s" % (screen, turned[1 - i][0]), ow, oh, ratio, other)
+            log("%s: %dx at %sx%s @%s, targets apart, red's pad to red; nothing moved on "
+                "load" % (what, factor, w, h, ratio))
+
+
+def browsers(engine):
+    """The screens by the browser that shows them, with the scale it starts at: one browser
+    for all where its scale can change while it runs, else one for each scale, the screens it
+    cannot show said and left."""
+    probe = launch(engine, touch_screen=True)
+    if probe.can("scale changes"):
+        return [(None, SCREENS)]
+    shown = []
+    for screen in SCREENS:
+        name, width, ratio = screen[0], screen[1], screen[3]
+        if ratio != int(ratio) and not probe.can("fractional scales"):
+            probe.skip("%s at scale %s" % (name, ratio), "fractional scales")
+        elif width < probe.LEAST_WIDTH:
+            probe.skip("%s, %d wide" % (name, width), "narrow windows")
+        else:
+            shown.append(screen)
+    return [(ratio, [s for s in shown if s[3] == ratio]) for ratio in sorted({s[3] for s in shown})]
+
+
 def main(argv):
     engine, argv, usage = engine_argument(argv, __doc__)
     if len(argv) != 2:
         print(usage, file=sys.stderr)
         return 2
-    with launch(engine, touch_screen=True) as b:
-        b.open("about:blank", before_load=WATCH_FRAMES)
-        page = GamePage(b, argv[1])
-        shifts_measured = b.js(
-            "return PerformanceObserver.supportedEntryTypes.includes('layout-shift')")
-        if not shifts_measured:
-            log("SKIPPED in %s: the layout shift score (it measures none); where the box "
-                "showed stands for it" % engine)
-        for screen, width, height, ratio, upright, lying in SCREENS:
-            turned = [("portrait", width, height, upright), ("landscape", height, width, lying)]
-            for i, (orientation, w, h, factor) in enumerate(turned):
-                what = "%s in %s" % (screen, orientation)
-                b.set_window(w, h, ratio, mobile=True)
-                page.open()
-                nothing_moved(b, what, shifts_measured)
-                fits(b, what, w, h, ratio, factor)
-                # Turned round while open, to the other orientation.
-                ow, oh, other = turned[1 - i][1:]
-                b.set_window(ow, oh, ratio, mobile=True)
-                b.wait_until("the window turned", "innerWidth === %d && innerHeight === %d"
-                             % (ow, oh), timeout=10)
-                two_frames(b)
-                fits(b, "%s, turned to %s" % (screen, turned[1 - i][0]), ow, oh, ratio, other)
-                log("%s: %dx at %sx%s @%s, targets apart, red's pad to red; nothing moved on "
-                    "load" % (what, factor, w, h, ratio))
+    for scale, screens in browsers(engine):
+        with launch(engine, scale=scale, touch_screen=True) as b:
+            b.open("about:blank", before_load=WATCH_FRAMES)
+            page = GamePage(b, argv[1])
+            shifts_measured = b.js(
+                "return PerformanceObserver.supportedEntryTypes.includes('layout-shift')")
+            if not shifts_measured:
+                log("SKIPPED in %s: the layout shift score (it measures none); where the box "
+                    "showed stands for it" % engine)
+            check_screens(b, page, screens, shifts_measured)
 
 
 if __name__ == "__main__":

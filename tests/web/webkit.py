@@ -38,8 +38,9 @@ MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 WEBKITWEBDRIVER = "/usr/bin/WebKitWebDriver"
 STOP_TIMEOUT = 30
 # Room for the largest window a test asks for in device pixels (GTK keeps a window on the
-# screen): a 1920x1080 one, and tablets and phones at twice and three times their size.
-SCREEN = "2600x2600x24"
+# screen): a 1920x1080 one, and tablets and phones at twice and three times their size (the
+# largest, a 1024x1366 tablet at twice).
+SCREEN = "2800x2800x24"
 MIN_WIDTH = 290  # MiniBrowser's window, for its toolbar's address field
 # MiniBrowser's toolbar as small as GTK lets it be.
 GTK_CSS = "* { min-width: 0; min-height: 0; padding: 0; margin: 0; border-width: 0; }\n"
@@ -125,7 +126,9 @@ class WebKit(Browser):
         "fractional scales": "GTK on X scales a screen by whole numbers only",
         "scale changes": "a screen's scale is MiniBrowser's from its start to its end",
         "pad service": "it has no test gamepads of its own for a page",
+        "narrow windows": "MiniBrowser's window is at least %d wide" % MIN_WIDTH,
     }
+    LEAST_WIDTH = MIN_WIDTH
 
     def __init__(self, scale=None, scripts=True, touch_screen=False, record_requests=False,
                  any_layout=False, pad_service=False):
