@@ -1,0 +1,205 @@
+#include "window/pad_reader.h"
+
+#include "window/unit1.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace window {
+
+namespace {
+
+struct ButtonBit {
+    SDL_GameControllerButton Sdl;
+    program::PadButton Pad;
+};
+
+// SDL's buttons the game answers; the menu button (back, view, select) starts a game too.
+constexpr ButtonBit PadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, program::PadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, program::PadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, program::PadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, program::PadRight},
+    {SDL_CONTROLLER_BUTTON_START, program::PadStart},
+    {SDL_CONTROLLER_BUTTON_BACK, program::PadStart},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, program::PadSlower},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, program::PadFaster},
+};
+
+float StickFor(std::int16_t Value)
+{
+    return std::max(-1.0F, static_cast<float>(Value) / SDL_JOYSTICK_AXIS_MAX);
+}
+
+struct PlayerColour {
+    Uint8 Red, Green, Blue;
+};
+
+// The light bar in the player's colour on the field.
+constexpr PlayerColour PlayerColours[program::Players] = {{255, 0, 0}, {0, 128, 0}};
+
+} // namespace
+
+PadReader::PadReader(TForm1& Form) : form_(Form)
+{
+    // Ctrl+C ends the program as it would without SDL: SDL would turn it into an event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    reads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!reads_) {
+        return;
+    }
+    connect(&timer_, &QTimer::timeout, this, &PadReader::Poll);
+    timer_.start(PlugInterval);
+}
+
+PadReader::~PadReader()
+{
+    if (!reads_) {
+        return;
+    }
+    for (const Pad& Open : pads_) {
+        SDL_GameControllerClose(Open.Controller);
+    }
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void PadReader::Poll()
+{
+    SDL_Event Event;
+    while (SDL_PollEvent(&Event) != 0) {
+        switch (Event.type) {
+        case SDL_CONTROLLERDEVICEADDED: Added(Event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: Removed(Event.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            Button(Event.cbutton.which, Event.cbutton.button, Event.cbutton.state == SDL_PRESSED);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            Axis(Event.caxis.which, Event.caxis.axis, Event.caxis.value);
+            break;
+        default: break;
+        }
+    }
+    const int Interval = seats_.AnyConnected() ? PlayInterval : PlugInterval;
+    if (timer_.interval() != Interval) {
+        timer_.setInterval(Interval);
+    }
+}
+
+void PadReader::Added(int DeviceIndex)
+{
+    SDL_GameController* Controller = SDL_GameControllerOpen(DeviceIndex);
+    if (Controller == nullptr) {
+        return;
+    }
+    const SDL_JoystickID Instance =
+        SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(Controller));
+    // Opened already (SDL counts the opening twice).
+    if (Find(Instance) != nullptr) {
+        SDL_GameControllerClose(Controller);
+        return;
+    }
+    const std::uint64_t Identity = IdentityOf(Controller);
+    pads_.push_back(Pad{Controller, Instance, Identity});
+    const int Player = seats_.Connect(Identity);
+    SDL_GameControllerSetPlayerIndex(Controller, Player);
+    if (Player != program::Gamepads::NoPlayer) {
+        const PlayerColour& Colour = PlayerColours[static_cast<std::size_t>(Player)];
+        SDL_GameControllerSetLED(Controller, Colour.Red, Colour.Green, Colour.Blue);
+    }
+}
+
+void PadReader::Removed(SDL_JoystickID Instance)
+{
+    const Pad* Gone = Find(Instance);
+    if (Gone == nullptr) {
+        return;
+    }
+    seats_.Disconnect(Gone->Identity);
+    SDL_GameControllerClose(Gone->Controller);
+    pads_.erase(pads_.begin() + (Gone - pads_.data()));
+}
+
+void PadReader::Button(SDL_JoystickID Instance, std::uint8_t Which, bool Down)
+{
+    Pad* Here = Find(Instance);
+    if (Here == nullptr || Which >= 32) {
+        return;
+    }
+    const std::uint32_t Bit = 1U << Which;
+    Here->Buttons = Down ? Here->Buttons | Bit : Here->Buttons & ~Bit;
+    Changed(*Here);
+}
+
+void PadReader::Axis(SDL_JoystickID Instance, std::uint8_t Which, std::int16_t Value)
+{
+    Pad* Here = Find(Instance);
+    if (Here == nullptr) {
+        return;
+    }
+    if (Which == SDL_CONTROLLER_AXIS_LEFTX) {
+        Here->StickX = Value;
+    } else if (Which == SDL_CONTROLLER_AXIS_LEFTY) {
+        Here->StickY = Value;
+    } else {
+        return;
+    }
+    Changed(*Here);
+}
+
+// Each event is a change of its own, so a press and its release read together still press.
+void PadReader::Changed(const Pad& Here)
+{
+    program::PadState State{0, StickFor(Here.StickX), StickFor(Here.StickY)};
+    for (const ButtonBit& Button : PadButtons) {
+        if ((Here.Buttons & (1U << static_cast<unsigned>(Button.Sdl))) != 0) {
+            State.Buttons |= Button.Pad;
+        }
+    }
+    // A pad held while another window is active follows its buttons and presses nothing, so
+    // what it holds does not fire when the window becomes active.
+    seats_.Change(Here.Identity, State, [this](std::uint16_t Key) {
+        if (form_.isActiveWindow()) {
+            form_.KeyDown(Key);
+        }
+    });
+}
+
+PadReader::Pad* PadReader::Find(SDL_JoystickID Instance)
+{
+    for (Pad& Open : pads_) {
+        if (Open.Instance == Instance) {
+            return &Open;
+        }
+    }
+    return nullptr;
+}
+
+// A pad is known across unplugging by its model (SDL's GUID: bus, vendor, product, version,
+// name) and its serial number where it reports one. Two pads alike in both are told apart by
+// the order they are connected in: the first free of the model's identities is taken, so the
+// one unplugged and plugged in again while its twin stays gets its own back. (The device path
+// is not used: the kernel may give a pad plugged in again another one.)
+std::uint64_t PadReader::IdentityOf(SDL_GameController* Controller) const
+{
+    const SDL_JoystickGUID Guid = SDL_JoystickGetGUID(SDL_GameControllerGetJoystick(Controller));
+    std::string Model(reinterpret_cast<const char*>(Guid.data), sizeof Guid.data);
+    if (const char* Serial = SDL_GameControllerGetSerial(Controller); Serial != nullptr) {
+        Model += Serial;
+    }
+    const std::uint64_t Hash = std::hash<std::string>{}(Model);
+    for (std::uint64_t Twin = 0;; ++Twin) {
+        const std::uint64_t Identity = Hash + Twin * 0x9E3779B97F4A7C15U;
+        const bool Taken = std::any_of(pads_.begin(), pads_.end(), [Identity](const Pad& Open) {
+            return Open.Identity == Identity;
+        });
+        if (!Taken) {
+            return Identity;
+        }
+    }
+}
+
+} // namespace window
