@@ -45,14 +45,22 @@ constexpr PlayerColour PlayerColours[program::Players] = {{255, 0, 0}, {0, 128, 
 
 PadReader::PadReader(TForm1& Form) : form_(Form)
 {
+    // SDL starts at the first read, well after the window's first paint: its start takes
+    // milliseconds (more when its libraries are first loaded).
+    connect(&timer_, &QTimer::timeout, this, &PadReader::Poll);
+    timer_.start(PlugInterval);
+}
+
+bool PadReader::Start()
+{
+    started_ = true;
     // Ctrl+C ends the program as it would without SDL: SDL would turn it into an event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     reads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!reads_) {
-        return;
+        timer_.stop();
     }
-    connect(&timer_, &QTimer::timeout, this, &PadReader::Poll);
-    timer_.start(PlugInterval);
+    return reads_;
 }
 
 PadReader::~PadReader()
@@ -68,6 +76,9 @@ PadReader::~PadReader()
 
 void PadReader::Poll()
 {
+    if (!started_ && !Start()) {
+        return;
+    }
     SDL_Event Event;
     while (SDL_PollEvent(&Event) != 0) {
         switch (Event.type) {

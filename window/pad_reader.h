@@ -16,7 +16,7 @@ class TForm1;
 // signal handlers of SDL's) on a timer beside Qt's event loop. Each change of a pad goes
 // through the shared pad seats, and the keys they press go into the window's own key path
 // while the window is the active one. Where SDL does not start, nothing is read and the
-// keyboard plays alone.
+// keyboard plays alone, with not a word: a player without pads is not to be bothered.
 class PadReader : public QObject {
 public:
     // How often SDL is asked: with no pad playing, a few times a second for a pad plugged in;
@@ -29,7 +29,7 @@ public:
     PadReader(const PadReader&) = delete;
     PadReader& operator=(const PadReader&) = delete;
 
-    // Whether SDL started and its pads are read.
+    // Whether SDL has started and its pads are read (from the first read on).
     bool Reads() const { return reads_; }
     QTimer& Timer() { return timer_; }
     // Everything SDL has queued, in order.
@@ -45,6 +45,7 @@ private:
         std::int16_t StickY = 0;
     };
 
+    bool Start();
     void Added(int DeviceIndex);
     void Removed(SDL_JoystickID Instance);
     void Button(SDL_JoystickID Instance, std::uint8_t Which, bool Down);
@@ -57,6 +58,7 @@ private:
     QTimer timer_;
     program::Gamepads seats_;
     std::vector<Pad> pads_;
+    bool started_ = false;
     bool reads_ = false;
 };
 

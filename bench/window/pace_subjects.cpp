@@ -131,6 +131,7 @@ void WindowSubject::AfterTick()
 
 bool PadsSubject::PlugTwoPads()
 {
+    reader_.Poll();
     if (!reader_.Reads()) {
         return false;
     }

@@ -23,6 +23,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 from tests.e2e.game_checks import TICK_WAIT, describe_painted, has_title
 from tests.e2e.xsession import Failure, Session, exit_with, log
@@ -140,12 +141,33 @@ def check_qt_options_ignored(binary):
     log("Qt's options change nothing: %s; %s" % ("; ".join(plain[0]), plain[1]))
 
 
+def watches_for_pads(pid):
+    """Whether SDL has started in the program: it watches for pads plugged in through udev's
+    netlink socket (or, without udev, inotify on /dev/input), which nothing else there opens."""
+    with open("/proc/net/netlink") as table:
+        netlink = {"socket:[%s]" % line.split()[-1] for line in table.readlines()[1:]}
+    fds = "/proc/%d/fd" % pid
+    for fd in os.listdir(fds):
+        try:
+            target = os.readlink(os.path.join(fds, fd))
+        except FileNotFoundError:
+            continue
+        if target in netlink or target == "anon_inode:inotify":
+            return True
+    return False
+
+
 def check_ctrl_c_ends(binary):
-    """Ctrl+C in the terminal ends the program as Qt leaves it to: SDL, which reads the pads,
-    keeps its hands off the signal."""
+    """Ctrl+C in the terminal ends the program as Qt leaves it to: SDL, which reads the pads
+    and starts after the first paint, keeps its hands off the signal."""
     with Session(binary) as s:
         s.start_program()
         s.wait_for("the title screen", has_title, TICK_WAIT, describe=describe_painted)
+        deadline = time.monotonic() + TICK_WAIT
+        while not watches_for_pads(s.prog.pid):
+            if time.monotonic() > deadline:
+                raise Failure("SDL did not start in the program within %d s" % TICK_WAIT)
+            time.sleep(0.05)
         s.prog.send_signal(signal.SIGINT)
         try:
             code = s.prog.wait(10)

@@ -52,7 +52,7 @@ public:
         form_.show();
         form_.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));
-        EXPECT_TRUE(reader_.Reads());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return reader_.Reads(); }));
     }
     ~PadsSubject() override
     {
