@@ -1,7 +1,8 @@
-// The window's gamepads (linked into window_contract_test): SDL's virtual pads, attached in this process, go through SDL's mapping
-// and events as real pads do, and the window's own pad reader reads them on its timer. The pad
-// cases every window plays, then what is the Linux window's own: the window inactive, a tap of
-// one frame, the pads' lights, unplugging in the middle of a game.
+// The window's gamepads, in window_contract_test: SDL's virtual pads, attached in this
+// process, go through SDL's mapping and events as real pads do, and the window's own pad reader
+// reads them on its timer. The pad cases every window plays, then what is the Linux window's
+// own: the window inactive, taps of one frame, the pads' lights, a pad known again, unplugging
+// in the middle of a game.
 #include "duel/key_codes.h"
 #include "pad_contract.h"
 #include "subjects.h"
