@@ -2,6 +2,7 @@
 
 #include "window/unit1.h"
 
+#include <QEvent>
 #include <SDL.h>
 #include <algorithm>
 #include <functional>
@@ -49,6 +50,10 @@ PadReader::PadReader(TForm1& Form) : form_(Form)
     // milliseconds (more when its libraries are first loaded).
     connect(&timer_, &QTimer::timeout, this, &PadReader::Poll);
     timer_.start(PlugInterval);
+    QTimer& Ticks = form_.Timer1.Timer();
+    Ticks.installEventFilter(this);
+    // After the window's own handler: the tick that ends a game brings the reader's timer back.
+    connect(&Ticks, &QTimer::timeout, this, &PadReader::Schedule);
 }
 
 bool PadReader::Start()
@@ -59,8 +64,35 @@ bool PadReader::Start()
     reads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!reads_) {
         timer_.stop();
+        form_.Timer1.Timer().removeEventFilter(this);
+        disconnect(&form_.Timer1.Timer(), nullptr, this, nullptr);
     }
     return reads_;
+}
+
+bool PadReader::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::Timer && reads_) {
+        Poll();
+    }
+    return QObject::eventFilter(Watched, Event);
+}
+
+void PadReader::Schedule()
+{
+    int Interval = PlugInterval;
+    if (seats_.AnyConnected()) {
+        const QTimer& Ticks = form_.Timer1.Timer();
+        if (!Ticks.isActive()) {
+            Interval = PlayInterval;
+        } else if (Ticks.interval() <= PlugInterval) {
+            timer_.stop();
+            return;
+        }
+    }
+    if (!timer_.isActive() || timer_.interval() != Interval) {
+        timer_.start(Interval);
+    }
 }
 
 PadReader::~PadReader()
@@ -94,10 +126,7 @@ void PadReader::Poll()
         default: break;
         }
     }
-    const int Interval = seats_.AnyConnected() ? PlayInterval : PlugInterval;
-    if (timer_.interval() != Interval) {
-        timer_.setInterval(Interval);
-    }
+    Schedule();
 }
 
 void PadReader::Added(int DeviceIndex)

@@ -19,8 +19,11 @@ class TForm1;
 // keyboard plays alone, with not a word: a player without pads is not to be bothered.
 class PadReader : public QObject {
 public:
-    // How often SDL is asked: with no pad playing, a few times a second for a pad plugged in;
-    // with one, at the frame rate. SDL queues every press, so none is lost between two reads.
+    // When SDL is asked. With no pad playing: a few times a second, for a pad plugged in. With
+    // one: at the frame rate between games; while a game runs, just before each of its ticks
+    // (a press counts at the tick either way) and no less often than with no pad, so the game
+    // costs no more wake-ups than with the keyboard. SDL queues every press and release, so
+    // none is lost between two reads.
     static constexpr int PlugInterval = 250;
     static constexpr int PlayInterval = 16;
 
@@ -35,6 +38,10 @@ public:
     // Everything SDL has queued, in order.
     void Poll();
 
+protected:
+    // The window's tick timer, about to tick.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     struct Pad {
         SDL_GameController* Controller;
@@ -46,6 +53,8 @@ private:
     };
 
     bool Start();
+    // The reader's own timer, for what the pads and the game are doing now.
+    void Schedule();
     void Added(int DeviceIndex);
     void Removed(SDL_JoystickID Instance);
     void Button(SDL_JoystickID Instance, std::uint8_t Which, bool Down);

@@ -241,6 +241,19 @@ TEST_F(WindowPads, PadsShowTheirPlayers)
     EXPECT_EQ(Pads.ShownBy(0).Led, (std::array<int, 3>{255, 0, 0}));
 }
 
+// While a game runs the pads are read at its ticks; after the tick that ends it, still: Start
+// starts the next game.
+TEST_F(WindowPads, StartAfterAGameEndedStartsTheNext)
+{
+    Pads.Plug(0);
+    Pads.Hold(0, Held(PadStart));
+    Pads.Hold(0, Held(0));
+    // Head-on at full speed.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Pads.Clock().Enabled(); }, 20000));
+    Pads.Hold(0, Held(PadStart));
+    EXPECT_TRUE(Pads.Clock().Enabled());
+}
+
 // A pad is known by what it is, not by when SDL saw it: back after both pads left, it plays
 // the player it played.
 TEST_F(WindowPads, PadBackAfterBothLeftPlaysItsPlayer)
