@@ -165,8 +165,9 @@ PadsSubject::~PadsSubject()
 
 void PadsSubject::Resume()
 {
-    reader_.Timer().start();
     WindowSubject::Resume();
+    // Its timer as the reader sets it for a game running.
+    reader_.Poll();
 }
 
 void PadsSubject::Pause()
