@@ -5,9 +5,11 @@
 #include <QEvent>
 #include <SDL.h>
 #include <algorithm>
+#include <dlfcn.h>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace window {
 
@@ -44,6 +46,40 @@ constexpr PlayerColour PlayerColours[program::Players] = {{255, 0, 0}, {0, 128, 
 
 } // namespace
 
+// SDL's calls the reader makes. SDL is loaded when the reader starts rather than with the
+// program: it brings some thirty libraries (sound among them) that would cost the start and
+// the first paint milliseconds and megabytes. Once loaded it stays: libraries it loads may
+// leave handlers behind that outlive it. Each call is named as SDL names it, without "SDL_".
+#define ZORVENI_SDL_CALLS(Call)                                                                    \
+    Call(SetHint) Call(InitSubSystem) Call(QuitSubSystem) Call(PollEvent) Call(GameControllerOpen) \
+        Call(GameControllerClose) Call(GameControllerGetJoystick) Call(GameControllerGetSerial)    \
+            Call(GameControllerSetPlayerIndex) Call(GameControllerSetLED) Call(JoystickInstanceID) \
+                Call(JoystickGetGUID)
+
+struct PadReader::SdlCalls {
+#define ZORVENI_SDL_DECLARE(Name) decltype(&SDL_##Name) Name = nullptr;
+    ZORVENI_SDL_CALLS(ZORVENI_SDL_DECLARE)
+#undef ZORVENI_SDL_DECLARE
+
+    // Null when the library or one of the calls is not there.
+    static std::unique_ptr<SdlCalls> Load()
+    {
+        void* Library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (Library == nullptr) {
+            return nullptr;
+        }
+        auto Calls = std::make_unique<SdlCalls>();
+        bool All = true;
+#define ZORVENI_SDL_FIND(Name)                                                                     \
+    Calls->Name = reinterpret_cast<decltype(&SDL_##Name)>(dlsym(Library, "SDL_" #Name));           \
+    All = All && Calls->Name != nullptr;
+        ZORVENI_SDL_CALLS(ZORVENI_SDL_FIND)
+#undef ZORVENI_SDL_FIND
+        return All ? std::move(Calls) : nullptr;
+    }
+};
+#undef ZORVENI_SDL_CALLS
+
 PadReader::PadReader(TForm1& Form) : form_(Form)
 {
     // SDL starts at the first read, well after the window's first paint: its start takes
@@ -59,9 +95,12 @@ PadReader::PadReader(TForm1& Form) : form_(Form)
 bool PadReader::Start()
 {
     started_ = true;
+    sdl_ = SdlCalls::Load();
     // Ctrl+C ends the program as it would without SDL: SDL would turn it into an event.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    reads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (sdl_ != nullptr) {
+        sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    reads_ = sdl_ != nullptr && sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!reads_) {
         timer_.stop();
         form_.Timer1.Timer().removeEventFilter(this);
@@ -101,9 +140,9 @@ PadReader::~PadReader()
         return;
     }
     for (const Pad& Open : pads_) {
-        SDL_GameControllerClose(Open.Controller);
+        sdl_->GameControllerClose(Open.Controller);
     }
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void PadReader::Poll()
@@ -112,7 +151,7 @@ void PadReader::Poll()
         return;
     }
     SDL_Event Event;
-    while (SDL_PollEvent(&Event) != 0) {
+    while (sdl_->PollEvent(&Event) != 0) {
         switch (Event.type) {
         case SDL_CONTROLLERDEVICEADDED: Added(Event.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: Removed(Event.cdevice.which); break;
@@ -131,24 +170,24 @@ void PadReader::Poll()
 
 void PadReader::Added(int DeviceIndex)
 {
-    SDL_GameController* Controller = SDL_GameControllerOpen(DeviceIndex);
+    SDL_GameController* Controller = sdl_->GameControllerOpen(DeviceIndex);
     if (Controller == nullptr) {
         return;
     }
     const SDL_JoystickID Instance =
-        SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(Controller));
+        sdl_->JoystickInstanceID(sdl_->GameControllerGetJoystick(Controller));
     // Opened already (SDL counts the opening twice).
     if (Find(Instance) != nullptr) {
-        SDL_GameControllerClose(Controller);
+        sdl_->GameControllerClose(Controller);
         return;
     }
     const std::uint64_t Identity = IdentityOf(Controller);
     pads_.push_back(Pad{Controller, Instance, Identity});
     const int Player = seats_.Connect(Identity);
-    SDL_GameControllerSetPlayerIndex(Controller, Player);
+    sdl_->GameControllerSetPlayerIndex(Controller, Player);
     if (Player != program::Gamepads::NoPlayer) {
         const PlayerColour& Colour = PlayerColours[static_cast<std::size_t>(Player)];
-        SDL_GameControllerSetLED(Controller, Colour.Red, Colour.Green, Colour.Blue);
+        sdl_->GameControllerSetLED(Controller, Colour.Red, Colour.Green, Colour.Blue);
     }
 }
 
@@ -159,7 +198,7 @@ void PadReader::Removed(SDL_JoystickID Instance)
         return;
     }
     seats_.Disconnect(Gone->Identity);
-    SDL_GameControllerClose(Gone->Controller);
+    sdl_->GameControllerClose(Gone->Controller);
     pads_.erase(pads_.begin() + (Gone - pads_.data()));
 }
 
@@ -225,9 +264,10 @@ PadReader::Pad* PadReader::Find(SDL_JoystickID Instance)
 // is not used: the kernel may give a pad plugged in again another one.)
 std::uint64_t PadReader::IdentityOf(SDL_GameController* Controller) const
 {
-    const SDL_JoystickGUID Guid = SDL_JoystickGetGUID(SDL_GameControllerGetJoystick(Controller));
+    const SDL_JoystickGUID Guid =
+        sdl_->JoystickGetGUID(sdl_->GameControllerGetJoystick(Controller));
     std::string Model(reinterpret_cast<const char*>(Guid.data), sizeof Guid.data);
-    if (const char* Serial = SDL_GameControllerGetSerial(Controller); Serial != nullptr) {
+    if (const char* Serial = sdl_->GameControllerGetSerial(Controller); Serial != nullptr) {
         Model += Serial;
     }
     const std::uint64_t Hash = std::hash<std::string>{}(Model);

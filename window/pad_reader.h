@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <SDL_gamecontroller.h>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace window {
@@ -63,6 +64,9 @@ private:
     Pad* Find(SDL_JoystickID Instance);
     std::uint64_t IdentityOf(SDL_GameController* Controller) const;
 
+    struct SdlCalls;
+
+    std::unique_ptr<SdlCalls> sdl_;
     TForm1& form_;
     QTimer timer_;
     program::Gamepads seats_;
