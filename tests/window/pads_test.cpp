@@ -5,15 +5,21 @@
 // in the middle of a game.
 #include "duel/key_codes.h"
 #include "pad_contract.h"
+#include "program/tick_timer.h"
 #include "subjects.h"
 #include "window/pad_reader.h"
 #include "window/unit1.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <SDL.h>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -252,6 +258,32 @@ TEST_F(WindowPads, StartAfterAGameEndedStartsTheNext)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !Pads.Clock().Enabled(); }, 20000));
     Pads.Hold(0, Held(PadStart));
     EXPECT_TRUE(Pads.Clock().Enabled());
+}
+
+// Start with no timer to be had: the window's error box, as for the Space key, and the program
+// goes on.
+TEST_F(WindowPads, StartWithTheTimerRefusedShowsTheErrorBox)
+{
+    Pads.Plug(0);
+    QTimer& Ticks = Pads.Form().Timer1.Timer();
+    // Qt starts no timer for an object that lives in no thread.
+    Ticks.moveToThread(nullptr);
+    std::vector<QString> Boxes;
+    QTimer Answer;
+    QObject::connect(&Answer, &QTimer::timeout, [&Boxes] {
+        if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Boxes.push_back(Box->text());
+            Box->button(QMessageBox::Ok)->click();
+        }
+    });
+    Answer.start(10);
+    Pads.Hold(0, Held(PadStart));
+    Answer.stop();
+    Ticks.moveToThread(QThread::currentThread());
+    const std::string_view Refused = program::NoTimerMessage;
+    EXPECT_EQ(Boxes, std::vector<QString>{QString::fromUtf8(
+                         Refused.data(), static_cast<qsizetype>(Refused.size()))});
+    EXPECT_FALSE(Pads.Clock().Enabled());
 }
 
 // A pad is known by what it is, not by when SDL saw it: back after both pads left, it plays
