@@ -60,7 +60,12 @@ void TForm1::ShowTitle()
 
 void TForm1::FormKeyDown(QKeyEvent* Key)
 {
-    program::KeyDownOrErrorBox(Game, VirtualKeyFor(*Key),
+    KeyDown(VirtualKeyFor(*Key));
+}
+
+void TForm1::KeyDown(std::uint16_t VirtualKey)
+{
+    program::KeyDownOrErrorBox(Game, VirtualKey,
                                [this](std::string_view Caption, std::string_view Message) {
                                    ShowErrorBox(this, FromUtf8(Caption), FromUtf8(Message));
                                });

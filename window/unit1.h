@@ -5,6 +5,7 @@
 #include "window/timer_clock.h"
 
 #include <QWidget>
+#include <cstdint>
 
 class QKeyEvent;
 class QResizeEvent;
@@ -27,6 +28,8 @@ public:
     // Runs once, at the end of construction, before the window is first shown.
     void FormCreate();
     void FormKeyDown(QKeyEvent* Key);
+    // A key of the game (a virtual-key code) from the keyboard or a pad.
+    void KeyDown(std::uint16_t VirtualKey);
     void Timer1Timer();
     void ShowTitle();
 

@@ -67,4 +67,29 @@ void PrintGoals(const PaceRows& Rows, const PaceSubject& Window, const PaceSubje
     }
 }
 
+void PrintPadGoals(const PaceRows& Rows, const PaceSubject& Window, const PaceSubject& Pads)
+{
+    for (const IdleRow& R : Rows.Idle) {
+        if (R.Subject == &Pads) {
+            const double PerSecond = static_cast<double>(R.TimerEvents) * 1000.0 / IdleMs;
+            std::printf("goal pads idle: %s (%.1f timer events a second)\n",
+                        Verdict(PerSecond <= 5.0 && !R.ClockOn), PerSecond);
+        }
+    }
+    for (const RunningRow& R : Rows.Running) {
+        if (R.Subject != &Pads) {
+            continue;
+        }
+        for (const RunningRow& W : Rows.Running) {
+            if (W.Subject == &Window && W.Setting == R.Setting) {
+                const double Ratio = R.CpuMsPerSecond / W.CpuMsPerSecond;
+                std::printf("goal pads Interval %u: cpu with two pads %s (%.2f vs %.2f ms/s, "
+                            "%.3fx)\n",
+                            static_cast<unsigned>(R.Setting), Verdict(Ratio <= 1.05),
+                            R.CpuMsPerSecond, W.CpuMsPerSecond, Ratio);
+            }
+        }
+    }
+}
+
 } // namespace bench

@@ -12,4 +12,8 @@ void PrintRows(const PaceRows& Rows);
 // screen that no timer wakes.
 void PrintGoals(const PaceRows& Rows, const PaceSubject& Window, const PaceSubject* Bare);
 
+// The pads' goals: the idle title screen with the pad reader woken a few times a second at
+// most, and the games with two pads no dearer than 1.05 times the window's without.
+void PrintPadGoals(const PaceRows& Rows, const PaceSubject& Window, const PaceSubject& Pads);
+
 } // namespace bench

@@ -5,6 +5,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <SDL.h>
 
 namespace bench {
 
@@ -75,8 +76,8 @@ void BareSubject::Pause()
     Log.Break();
 }
 
-WindowSubject::WindowSubject()
-    : PaceSubject(Key),
+WindowSubject::WindowSubject(std::string_view Name)
+    : PaceSubject(Name),
       space_(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, 65, 0x20, 0, QStringLiteral(" ")),
       minus_(QEvent::KeyPress, Qt::Key_Minus, Qt::KeypadModifier, 82, 0xffad, 0,
              QStringLiteral("-"))
@@ -126,6 +127,53 @@ void WindowSubject::AfterTick()
         ++Restarts;
         PressSpace();
     }
+}
+
+bool PadsSubject::PlugTwoPads()
+{
+    reader_.Poll();
+    if (!reader_.Reads()) {
+        return false;
+    }
+    for (SDL_JoystickID& Pad : pads_) {
+        SDL_VirtualJoystickDesc Desc{};
+        Desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        Desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        Desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        Desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        Desc.name = "Zorveni bench pad";
+        const int Index = SDL_JoystickAttachVirtualEx(&Desc);
+        if (Index < 0) {
+            return false;
+        }
+        Pad = SDL_JoystickGetDeviceInstanceID(Index);
+    }
+    reader_.Poll();
+    return reader_.Timer().interval() == window::PadReader::PlayInterval;
+}
+
+PadsSubject::~PadsSubject()
+{
+    for (const SDL_JoystickID Pad : pads_) {
+        for (int Index = 0; Index < SDL_NumJoysticks(); ++Index) {
+            if (SDL_JoystickGetDeviceInstanceID(Index) == Pad) {
+                SDL_JoystickDetachVirtual(Index);
+            }
+        }
+    }
+}
+
+void PadsSubject::Resume()
+{
+    WindowSubject::Resume();
+    // Its timer as the reader sets it for a game running.
+    reader_.Poll();
+}
+
+void PadsSubject::Pause()
+{
+    WindowSubject::Pause();
+    reader_.Timer().stop();
 }
 
 } // namespace bench

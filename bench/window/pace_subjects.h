@@ -1,12 +1,14 @@
 #pragma once
 
 #include "bench/shared/tick_log.h"
+#include "window/pad_reader.h"
 #include "window/unit1.h"
 
 #include <QImage>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -92,17 +94,21 @@ public:
 
 // The real window, driven through its own key handler; a pause switches its clock off the
 // way the end of a game does, and a resume on again, so the game goes on where it was.
-class WindowSubject final : public PaceSubject {
+class WindowSubject : public PaceSubject {
 public:
     static constexpr std::string_view Key = "window";
 
-    WindowSubject();
+    WindowSubject() : WindowSubject(Key) {}
     const QTimer& Timer() const override { return form_.Timer1.Timer(); }
     // Keypad minus doubles the interval, but only while a game runs.
     void Prepare(std::uint32_t Interval) override;
     std::uint32_t Setting() const override { return form_.Timer1.Interval(); }
     void Resume() override;
     void Pause() override;
+
+protected:
+    explicit WindowSubject(std::string_view Name);
+    window::TForm1& Form() { return form_; }
 
 private:
     void PressSpace();
@@ -112,6 +118,28 @@ private:
     QKeyEvent space_;
     QKeyEvent minus_;
     bool started_ = false;
+};
+
+// The real window as the program makes it, with its pad reader: its title screen idles with
+// no pad, then two of SDL's virtual pads are plugged in for the games. (One in the process:
+// SDL has one event queue.) Paused, its reader is stopped too.
+class PadsSubject final : public WindowSubject {
+public:
+    static constexpr std::string_view Key = "pads";
+
+    PadsSubject() : WindowSubject(Key), reader_(Form()) {}
+    ~PadsSubject() override;
+    PadsSubject(const PadsSubject&) = delete;
+    PadsSubject& operator=(const PadsSubject&) = delete;
+
+    // False when SDL would not start or take the pads.
+    bool PlugTwoPads();
+    void Resume() override;
+    void Pause() override;
+
+private:
+    window::PadReader reader_;
+    std::array<SDL_JoystickID, 2> pads_{-1, -1};
 };
 
 } // namespace bench

@@ -5,8 +5,9 @@
 // the title screen idles.
 //
 // Subjects: "timer", the bare widget's timer alone with nothing painted (the floor); "bare", the
-// bare widget; "window", the real window.
-// Usage: window_pace_bench [seconds per running phase, default 10] [timer|bare|window]
+// bare widget; "window", the real window; "pads", the real window with its pad reader, idle with
+// no pad and running with two of SDL's virtual pads plugged in.
+// Usage: window_pace_bench [seconds per running phase, default 10] [timer|bare|window|pads]
 // (one subject alone, for profiling it; all three by default).
 
 #include "pace_phases.h"
@@ -29,13 +30,13 @@ using Subjects = std::vector<std::unique_ptr<PaceSubject>>;
 // Makes a subject of kind S unless the command line picked another one, and measures it idle on
 // its own screen before the next one is made.
 template <class S>
-const S* AddUnlessOther(std::string_view Only, LoopRunner& Run, PaceRows& Rows, Subjects& All)
+S* AddUnlessOther(std::string_view Only, LoopRunner& Run, PaceRows& Rows, Subjects& All)
 {
     if (!Only.empty() && Only != S::Key) {
         return nullptr;
     }
     auto Made = std::make_unique<S>();
-    const S* Subject = Made.get();
+    S* Subject = Made.get();
     Rows.Idle.push_back(MeasureIdle(Run, *Subject));
     All.push_back(std::move(Made));
     return Subject;
@@ -55,8 +56,9 @@ int main(int argc, char** argv)
     const int Seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     const std::string_view Only = argc > 2 ? argv[2] : "";
     if (Seconds <= 0 ||
-        (!Only.empty() && !IsKey<TimerSubject, BareWidgetSubject, WindowSubject>(Only))) {
-        std::fprintf(stderr, "usage: %s [seconds per running phase] [timer|bare|window]\n",
+        (!Only.empty() &&
+         !IsKey<TimerSubject, BareWidgetSubject, WindowSubject, PadsSubject>(Only))) {
+        std::fprintf(stderr, "usage: %s [seconds per running phase] [timer|bare|window|pads]\n",
                      argv[0]);
         return 2;
     }
@@ -69,10 +71,18 @@ int main(int argc, char** argv)
     AddUnlessOther<TimerSubject>(Only, Run, Rows, All);
     const PaceSubject* Bare = AddUnlessOther<BareWidgetSubject>(Only, Run, Rows, All);
     const PaceSubject* Window = AddUnlessOther<WindowSubject>(Only, Run, Rows, All);
+    PadsSubject* Pads = AddUnlessOther<PadsSubject>(Only, Run, Rows, All);
+    if (Pads != nullptr && !Pads->PlugTwoPads()) {
+        std::fprintf(stderr, "SDL's virtual pads could not be plugged in\n");
+        return 1;
+    }
     Rows.Running = MeasureRunning(Run, Seconds * 1000, All);
     PrintRows(Rows);
     if (Window != nullptr) {
         PrintGoals(Rows, *Window, Bare);
+    }
+    if (Window != nullptr && Pads != nullptr) {
+        PrintPadGoals(Rows, *Window, *Pads);
     }
     return 0;
 }

@@ -12,15 +12,18 @@ not load) a broken plugin, and
 field is made, on a private Xvfb where everything else starts.
 Then, on a private Xvfb, the program started with Qt's own options (-reverse, -stylesheet,
 -style, -qwindowtitle, -geometry, -name, -platform) must come out exactly as without them:
-the same caption, place, size, window class and pixels. Exits 0 on success, 1 on a failure.
+the same caption, place, size, window class and pixels. Last, Ctrl+C (SIGINT) ends the
+program. Exits 0 on success, 1 on a failure.
 """
 
 import argparse
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 from tests.e2e.game_checks import TICK_WAIT, describe_painted, has_title
 from tests.e2e.xsession import Failure, Session, exit_with, log
@@ -138,6 +141,43 @@ def check_qt_options_ignored(binary):
     log("Qt's options change nothing: %s; %s" % ("; ".join(plain[0]), plain[1]))
 
 
+def watches_for_pads(pid):
+    """Whether SDL has started in the program: it watches for pads plugged in through udev's
+    netlink socket (or, without udev, inotify on /dev/input), which nothing else there opens."""
+    with open("/proc/net/netlink") as table:
+        netlink = {"socket:[%s]" % line.split()[-1] for line in table.readlines()[1:]}
+    fds = "/proc/%d/fd" % pid
+    for fd in os.listdir(fds):
+        try:
+            target = os.readlink(os.path.join(fds, fd))
+        except FileNotFoundError:
+            continue
+        if target in netlink or target == "anon_inode:inotify":
+            return True
+    return False
+
+
+def check_ctrl_c_ends(binary):
+    """Ctrl+C in the terminal ends the program as Qt leaves it to: SDL, which reads the pads
+    and starts after the first paint, keeps its hands off the signal."""
+    with Session(binary) as s:
+        s.start_program()
+        s.wait_for("the title screen", has_title, TICK_WAIT, describe=describe_painted)
+        deadline = time.monotonic() + TICK_WAIT
+        while not watches_for_pads(s.prog.pid):
+            if time.monotonic() > deadline:
+                raise Failure("SDL did not start in the program within %d s" % TICK_WAIT)
+            time.sleep(0.05)
+        s.prog.send_signal(signal.SIGINT)
+        try:
+            code = s.prog.wait(10)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program still runs 10 s after SIGINT") from None
+        if code != -signal.SIGINT:
+            raise Failure("after SIGINT the program ended with %d, not by the signal" % code)
+    log("Ctrl+C (SIGINT) ends the program")
+
+
 def main(argv):
     args = argparse.ArgumentParser(usage=usage_words(__doc__))
     args.add_argument("binary")
@@ -150,6 +190,7 @@ def main(argv):
         os.path.abspath(options.broken_plugin_dir) if options.broken_plugin_dir else None,
         os.path.abspath(options.refuse_field_image) if options.refuse_field_image else None)
     check_qt_options_ignored(binary)
+    check_ctrl_c_ends(binary)
 
 
 if __name__ == "__main__":
