@@ -5,7 +5,9 @@ window on a private X server where keys of any layout are asked for: see firefox
 always does: see webkit.py.)
 
 launch(engine, ...) starts one; each has its own empty profile in a temporary folder, and goes
-with it when the test ends, fails or is killed. open(path, before_load=script) runs a script
+with it when the test ends, fails or is killed. The page's interval timers run on the test's
+clock, clock.js, in the engines with no virtual time of their own, and in Chromium too if the
+test asks for it (launch(..., test_clock=True)). open(path, before_load=script) runs a script
 in the page, and in every page opened after it, before the page's own scripts, in every engine
 (WebKit's driver has no command for that: there the script goes into a copy of the page). What
 an engine cannot do it says through can(); a test then skips that part and says so (skip()).
@@ -103,13 +105,15 @@ def engine_argument(argv, doc):
 
 
 def launch(engine, scale=None, scripts=True, touch_screen=False, record_requests=False,
-           any_layout=False, pad_service=False):
+           any_layout=False, pad_service=False, test_clock=False):
     """A browser, not yet started (use it in a with-block): at a screen's scale (device pixels
     a CSS pixel) if given; without JavaScript if scripts is false; on a touch screen (touch
     events and a coarse pointer from the start) if touch_screen; keeping the URLs it loads
     for requests() if record_requests; pressing keys of any layout, a letter on its own
     layout's key (Ц on W), if any_layout; with the engine's own test gamepads for its pages
-    (can("pad service")) if pad_service."""
+    (can("pad service")) if pad_service; with the page's interval timers on clock.js in every
+    engine if test_clock (Chromium's virtual time, which it has otherwise, holds its animation
+    frames too, and touches and pads need those)."""
     if engine == "chromium":
         from tests.web.chromium import Chromium as kind
     elif engine == "firefox":
@@ -119,7 +123,8 @@ def launch(engine, scale=None, scripts=True, touch_screen=False, record_requests
     else:
         raise ValueError("no engine %r" % engine)
     return kind(scale=scale, scripts=scripts, touch_screen=touch_screen,
-                record_requests=record_requests, any_layout=any_layout, pad_service=pad_service)
+                record_requests=record_requests, any_layout=any_layout, pad_service=pad_service,
+                test_clock=test_clock)
 
 
 def key_actions(name, modifiers=0, repeats=0):
@@ -212,8 +217,8 @@ class Browser(Owned):
         self.wait_until("the page to have had %s" % "+".join(held + [name]),
                         "zorveniKeysReleased >= %d" % released, timeout=KEY_TIMEOUT)
 
-    # The page's interval timers on clock.js (CLOCK), for engines with no virtual time of their
-    # own, which install it before the page's scripts.
+    # The page's interval timers on clock.js (CLOCK), installed before the page's scripts by
+    # the engines with no virtual time of their own, and by Chromium when asked (test_clock).
 
     def pause_time(self):
         """From here on the page's timers run only on advance(): no tick comes by itself."""

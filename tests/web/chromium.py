@@ -11,7 +11,7 @@ import time
 from tests.e2e.xsession import TIED
 from tests.helpers.paths import private_dirs
 from tests.helpers.pixels import decode
-from tests.web.browser import ALT, COMMAND_TIMEOUT, CTRL, KEYS, NUMPAD, Browser
+from tests.web.browser import ALT, CLOCK, COMMAND_TIMEOUT, CTRL, KEYS, NUMPAD, Browser
 from tests.web.process_tree import alive, descendants
 
 # Debian's Chromium, through a wrapper that ties it to the driver's life.
@@ -30,12 +30,13 @@ class Chromium(Browser):
     CANNOT = {"pad service": "it has no test gamepads of its own for a page"}
 
     def __init__(self, scale=None, scripts=True, touch_screen=False, record_requests=False,
-                 any_layout=False, pad_service=False):
+                 any_layout=False, pad_service=False, test_clock=False):
         # DevTools sends a key's code and text as given: any layout's keys as they are, always.
         self.flags = ["--force-device-scale-factor=%s" % scale] if scale else []
         self.scripts = scripts
         self.touch_screen = touch_screen
         self.record_requests = record_requests
+        self.test_clock = test_clock
         self.driver = None
         self.profile = None
         self.before_load = set()
@@ -82,6 +83,8 @@ class Chromium(Browser):
                 self.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
             if self.touch_screen:
                 self.cdp("Emulation.setTouchEmulationEnabled", TOUCH)
+            if self.test_clock:
+                self.preload(CLOCK)
         except BaseException:
             self.close()
             raise
@@ -183,15 +186,21 @@ class Chromium(Browser):
             "clip": {"x": x, "y": y, "width": width, "height": height, "scale": 1}})
         return decode(base64.b64decode(shot["data"]))
 
-    # --- time -----------------------------------------------------------------------------
+    # --- time: virtual, unless the test asked for its clock ------------------------------
 
     def pause_time(self):
         """From here on the page's timers run only on advance(): no tick comes by itself."""
+        if self.test_clock:
+            super().pause_time()
+            return
         self.cdp("Emulation.setVirtualTimePolicy", {"policy": "pause"})
 
     def advance(self, milliseconds, timeout=60):
         """Lets milliseconds of the page's time pass, running every timer due in them. The
-        page reports its time in steps of a tenth of a millisecond or so."""
+        page reports its virtual time in steps of a tenth of a millisecond or so."""
+        if self.test_clock:
+            super().advance(milliseconds)
+            return
         target = self.js("return performance.now()") + milliseconds
         self.cdp("Emulation.setVirtualTimePolicy", {"policy": "advance", "budget": milliseconds})
         self.wait_until("%d ms of the page's time" % milliseconds,

@@ -112,7 +112,8 @@ class Firefox(Browser):
     }
 
     def __init__(self, scale=None, scripts=True, touch_screen=False, record_requests=False,
-                 any_layout=False, pad_service=False, warm=True):
+                 any_layout=False, pad_service=False, test_clock=False,
+                 warm=True):
         self.warm = warm  # started in a copy of the warm profile
         # With a window on an X server of its own, keys from it (see above).
         self.any_layout = any_layout

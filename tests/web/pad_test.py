@@ -28,10 +28,6 @@ from tests.web.page_test import expect, two_frames
 
 HERE = pathlib.Path(__file__).resolve().parent
 CASES = json.loads((HERE.parent / "contract" / "pad_cases.json").read_text(encoding="utf-8"))
-# The test's clock for the page's timers, where the browser has not got it already (Chromium's
-# own virtual time would hold the animation frames too, and the page reads pads in those).
-CLOCK = "if (!window.zorveniClock) {\n%s\n}" % (HERE / "clock.js").read_text(encoding="utf-8")
-
 # Runs before the page's own scripts, after the clock: the periods the page's timer is asked
 # for, and refused (0) while window.refuseTimers is set; the page's visibility, settable.
 TIMERS_AND_VISIBILITY = """
@@ -160,15 +156,10 @@ class Pads:
         return self.b.js("return zorveniPads.readings")
 
 
-def advance(b, milliseconds):
-    """The page's time runs on by this much, every timer due in it called."""
-    b.js("zorveniClock.advance(arguments[0])", milliseconds)
-
-
 def fresh_page(b, page):
     """The page opened anew, its timers on the test's clock, which stands still."""
     page.open()
-    b.js("zorveniClock.pause()")
+    b.pause_time()
     return Pads(b)
 
 
@@ -181,7 +172,7 @@ def headings_after(b, page, ticks):
     """Each rider's heading after a few more ticks of a running game, judged by the ticks'
     pixels: (red's, green's)."""
     before = [len(t.path) for t in trails(page.canvas())]
-    advance(b, ticks * period(b))
+    b.advance(ticks * period(b))
     red, green = trails(page.canvas())
     for name, trail, length in (("red", red, before[0]), ("green", green, before[1])):
         if len(trail.path) != length + ticks or trail.stray or trail.branched:
@@ -220,7 +211,7 @@ def table(b, page):
         if not case["runs"]:
             if (case["red"], case["green"]) != ("none", "none"):
                 raise Failure("%s: this test knows no ended game" % name)
-            advance(b, 1000)
+            b.advance(1000)
             if page.canvas() != title:
                 raise Failure("%s: the title screen changed" % name)
             expect("%s: timers asked for" % name, b.js("return timerPeriods"), [])
@@ -431,7 +422,8 @@ def service_pads(b, page):
         b.skip("real Gamepad objects from the browser's test service", "pad service")
         return
     page.open()
-    b.js("zorveniClock.pause(); window.service = navigator.requestGamepadServiceTest(); "
+    b.pause_time()
+    b.js("window.service = navigator.requestGamepadServiceTest(); "
          "service.addGamepad(arguments[0], service.standardMapping, service.noHand, 17, 4, 0, "
          "0, 0).then(index => { window.servicePad = index; })", pad_id(0))
     b.wait_until("the service's pad", "window.servicePad !== undefined", timeout=10)
@@ -464,9 +456,9 @@ def main(argv):
         print(usage, file=sys.stderr)
         return 2
     path = argv[1]
-    with launch(engine, pad_service=True) as b:
+    # The page reads pads in animation frames, which Chromium's virtual time would hold.
+    with launch(engine, pad_service=True, test_clock=True) as b:
         page = GamePage(b, path)
-        b.preload(CLOCK)
         b.preload(TIMERS_AND_VISIBILITY)
         service_pads(b, page)
         b.preload(PADS)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The game's page on touch screens and large windows, in a headless browser (Chromium or
-Firefox) given a phone's or a tablet's metrics and real multi-touch.
+"""The game's page on touch screens and large windows, in a browser (Chromium, Firefox or
+WebKit) given a phone's or a tablet's metrics and multi-touch.
 
 Usage: /usr/bin/python3 -m tests.web.touch_test chromium|firefox|webkit build/web/zorveni.html
 
@@ -8,19 +8,20 @@ On a phone in portrait and landscape and a tablet in both: the page fits with no
 scroll, the field at the largest whole factor beside both players' controls; the start and
 speed controls act as Space and the keypad keys; both players steer at once with fingers down
 in the same event, judged by the field's pixels; a touch in red's controls never moves green;
-pinch, double tap and a pull from the top neither zoom nor scroll. Touches need the page's
-time to run (they wait for a frame), so these games run on real time at the slowest pace. Then a
-1920x1080 desktop window: field pixels as 3x3 squares, centred, no controls until the first
-touch. Exits 0 on success, 1 on a failed check.
+pinch, double tap and a pull from the top neither zoom nor scroll. The page's timers run on
+the test's clock (clock.js), which stands still but for the ticks the test runs, so that no
+touch races a tick (touches wait for animation frames, which Chromium's virtual time would
+hold). Then a 1920x1080 desktop window: field pixels as 3x3 squares, centred, no controls
+until the first touch. Exits 0 on success, 1 on a failed check.
 """
 
 import sys
 
-from tests.e2e.game_checks import check_title, describe_trails, is_new_game, trails
+from tests.e2e.game_checks import check_clean, check_title, describe_trails, is_new_game, trails
 from tests.e2e.xsession import exit_with
-from tests.web.browser import engine_argument, launch, log
+from tests.web.browser import Failure, engine_argument, launch, log
 from tests.web.game_page import CLIENT_HEIGHT, CLIENT_WIDTH, GamePage
-from tests.web.page_test import expect, two_frames
+from tests.web.page_test import expect, ticks, two_frames
 from tests.web.screens_test import fits
 
 # (what, CSS width, height, device pixels per CSS pixel, the whole factor the field must get)
@@ -47,51 +48,50 @@ def tap(b, selector):
     b.tap(centre(b, selector))
 
 
-# Runs before the page's own scripts: keeps the period of every browser timer it asks for.
+# Runs before the page's own scripts, after the clock: keeps the period of every timer the page
+# asks for.
 RECORD_PERIODS = """
 window.periods = [];
-const browserSetInterval = window.setInterval;
+const clockSetInterval = window.setInterval;
 window.setInterval = function (call, period) {
     periods.push(period);
-    return browserSetInterval(call, period);
+    return clockSetInterval.apply(window, arguments);
 };
 """
 # The periods the clock asks for as keypad minus (or slower) doubles the interval from 1 ms
 # to 1024, ten presses in a game: each re-arms the timer, never faster than a frame.
 SLOWER_PERIODS = [16, 16, 16, 16, 32, 64, 128, 256, 512, 1024]
-TURN_WAIT = 30  # seconds a few ticks at 1024 ms may take on a loaded machine
+SLOWEST = SLOWER_PERIODS[-1]
 
 
-def wait_for_trails(b, page, what, red_turns, green_turns):
-    """Waits until red's and green's trails run these ways, the last at least two pixels
-    long; gives the two trails. Touch events need the page's time to run, so the game runs
-    at its slowest pace, 1024 ms a tick, for the touches to fall between ticks."""
-    def done(field):
-        red, green = trails(field)
-        return all(t.directions() == turns and t.runs()[-1][1] >= 2 and not t.stray
-                   and not t.branched
-                   for t, turns in ((red, red_turns), (green, green_turns)))
-    field = page.wait_for(what, done, TURN_WAIT, describe=lambda f: "; ".join(
-        t.describe() for t in trails(f)), capture=page.canvas)
-    return trails(field)
+def expect_runs(page, what, red_runs, green_runs):
+    """Red's and green's trails on the canvas, each one line with these runs from its start."""
+    for name, trail, runs in zip(("red", "green"), trails(page.canvas()), (red_runs, green_runs)):
+        check_clean(trail)
+        expect("%s: %s's runs" % (what, name), trail.runs(), runs)
 
 
 def start_and_speed(b, page, what):
-    """Start is Space and slower is keypad minus: the timer's periods double as they do."""
+    """Start is Space and slower is keypad minus: the timer's periods double as they do. No
+    tick comes until the test runs one."""
     tap(b, "#StartButton")
-    # Turned apart at once, the riders do not meet head-on while the game slows down.
     b.tap(centre(b, "#RedPad [data-code=ArrowLeft]"), centre(b, "#GreenPad [data-code=KeyD]"))
     for _ in range(10):
         tap(b, "#SlowerButton")
     expect("%s: the timer's periods after start and slower ten times" % what,
            b.js("return periods.splice(0)"), [16] + SLOWER_PERIODS)
+    # From here on the game runs at its slowest pace: each tick halfway between two of the
+    # test's steps.
+    b.advance(SLOWEST // 2)
+    ticks(b, 1, SLOWEST)
+    expect_runs(page, "%s: a tick after the turns" % what, [("left", 1)], [("right", 1)])
     # Start at any time: a game with a turn in it gives way to a new one, straight.
-    page.wait_for("%s: red turned" % what, lambda f: trails(f)[0].directions()[-1:] == ["left"],
-                  TURN_WAIT, describe=describe_trails, capture=page.canvas)
     tap(b, "#StartButton")
-    page.wait_for("%s: a new game after start, a tick into it" % what,
-                  lambda f: is_new_game(f) and len(trails(f)[0].path) >= 2, TURN_WAIT,
-                  describe=describe_trails, capture=page.canvas)
+    ticks(b, 1, SLOWEST)
+    field = page.canvas()
+    if not is_new_game(field):
+        raise Failure("%s: no new game a tick after start: %s" % (what, describe_trails(field)))
+    expect_runs(page, "%s: a new game a tick after start" % what, [("down", 1)], [("up", 1)])
     log("%s: start and slower act as Space and keypad minus" % what)
 
 
@@ -100,14 +100,16 @@ def play_both_at_once(b, page, what):
     never steers green, not even when it slides into green's."""
     # Red turns to the screen's left, green to its right: one touch event, two fingers.
     b.tap(centre(b, "#RedPad [data-code=ArrowLeft]"), centre(b, "#GreenPad [data-code=KeyD]"))
-    red, green = wait_for_trails(b, page, "%s: both turned" % what, ["down", "left"],
-                                 ["up", "right"])
+    ticks(b, 2, SLOWEST)
+    expect_runs(page, "%s: both turned" % what, [("down", 1), ("left", 2)],
+                [("up", 1), ("right", 2)])
     # A finger down on red's "down", sliding onto green's "up": only red turns.
     b.touch("touchStart", [(0,) + centre(b, "#RedPad [data-code=ArrowDown]")])
     b.touch("touchMove", [(0,) + centre(b, "#GreenPad [data-code=KeyW]")])
     b.touch("touchEnd", [])
-    wait_for_trails(b, page, "%s: red turned alone" % what, ["down", "left", "down"],
-                    ["up", "right"])
+    ticks(b, 2, SLOWEST)
+    expect_runs(page, "%s: red turned alone" % what, [("down", 1), ("left", 2), ("down", 2)],
+                [("up", 1), ("right", 4)])
     log("%s: both players steer at once; red's touches never steer green" % what)
 
 
@@ -152,11 +154,12 @@ def no_zoom_or_scroll(b, what):
 
 def touch_screens(engine, path):
     for what, width, height, ratio, factor in SCREENS:
-        with launch(engine, touch_screen=True) as b:
+        with launch(engine, touch_screen=True, test_clock=True) as b:
             b.set_window(width, height, ratio, mobile=True)
             b.open("about:blank", before_load=RECORD_PERIODS)
             page = GamePage(b, path)
             page.open()
+            b.pause_time()
             expect("%s: controls shown on a touch screen" % what,
                    b.js("return arguments[0].map(id => document.getElementById(id).hidden)",
                         CONTROLS), [False] * len(CONTROLS))

@@ -131,7 +131,7 @@ class WebKit(Browser):
     LEAST_WIDTH = MIN_WIDTH
 
     def __init__(self, scale=None, scripts=True, touch_screen=False, record_requests=False,
-                 any_layout=False, pad_service=False):
+                 any_layout=False, pad_service=False, test_clock=False):
         self.scale = scale or 1
         self.scripts = scripts
         self.any_layout = any_layout
