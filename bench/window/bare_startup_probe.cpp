@@ -1,6 +1,5 @@
 // The start-up yardstick: the least a Qt Widgets program does to put a white 290 by 290 field
-// on screen. Quits at its first paint. Built a second time with BARE_WITH_TEXT, it also writes
-// one line on the field, which shows what the font system alone costs at start-up.
+// on screen. Quits at its first paint.
 
 #include "first_paint_report.h"
 #include "program/form_settings.h"
@@ -17,9 +16,6 @@ protected:
     {
         QPainter Painter(this);
         Painter.fillRect(8, 8, 290, 290, Qt::white);
-#ifdef BARE_WITH_TEXT
-        Painter.drawText(58, 263, QStringLiteral("Нажми пробел, чтобы начать игру."));
-#endif
         if (!reported_) {
             reported_ = true;
             bench::ReportFirstPaint();

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Measures the real window on a real X server: its tick pace and CPU against a bare Qt widget
 # ticking at the same pace (and against that widget's timer alone, the floor), and its start-up
-# (time to the first paint of the field, CPU, peak RSS) against a bare Qt widget program (and
-# the same with one line of text, which shows what the font system costs). Builds the release
-# preset, starts its own Xvfb with openbox (a desktop always has a window manager, and mapping
-# a window goes through it), prints two tables and which goals were met.
+# (time to the first paint of the field, CPU, peak RSS) against a bare Qt widget program.
+# Builds the release preset, starts its own Xvfb with openbox (a desktop always has a window
+# manager, and mapping a window goes through it), prints two tables and which goals were met.
 #
 # Usage: bench/window/run-window-bench.sh [--build-dir DIR] [--runs N] [--seconds N] [--no-wm]
 #   --build-dir  build tree of the release preset (default build/release)
@@ -28,8 +27,7 @@ while [[ $# -gt 0 ]]; do
     esac
 done
 
-targets=(window_pace_bench window_startup_probe bare_startup_probe bare_text_startup_probe
-         window_startup_bench)
+targets=(window_pace_bench window_startup_probe bare_startup_probe window_startup_bench)
 cmake --preset release -B "$build_dir" >/dev/null
 cmake --build "$build_dir" --target "${targets[@]}"
 bin="$build_dir/bench/window"
@@ -66,8 +64,7 @@ echo "machine: $(nproc) cores, $(uname -srm), load $(cut -d' ' -f1-3 /proc/loada
 echo "display: Xvfb $DISPLAY, window manager: $wm, Qt $(qtpaths6 --qt-version 2>/dev/null || echo '?')"
 echo
 echo "== start-up: exec to first paint of the field, medians of $runs runs each, alternating =="
-"$bin/window_startup_bench" "$runs" "$bin/window_startup_probe" "$bin/bare_startup_probe" \
-    "$bin/bare_text_startup_probe"
+"$bin/window_startup_bench" "$runs" "$bin/window_startup_probe" "$bin/bare_startup_probe"
 echo
 echo "== pace and CPU: $seconds s a running phase; gaps within one game; idle 5 s =="
 "$bin/window_pace_bench" "$seconds"
