@@ -1,22 +1,18 @@
 #!/usr/bin/env bash
 # Measures the Windows program under Wine, on a private X server: the size of Зорвени.exe and
 # of its ZIP; its start-up (from starting it to the first paint of the field) against a bare
-# Windows window program, started alternately on the same running Wine; and the period its
-# clock really ticks at for Interval 1, 16 and 128 (Wine's timers are not Windows', so those are
-# reported only). Builds the windows preset first.
+# Windows window program, started alternately on the same running Wine. Builds the windows
+# preset first.
 #
-# Usage: bench/win32/run-wine-bench.sh [--runs N] [--seconds N]
+# Usage: bench/win32/run-wine-bench.sh [--runs N]
 #   --runs     start-up runs of each program (default 15)
-#   --seconds  seconds each interval is held (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 runs=15
-seconds=5
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --runs) runs=$2; shift 2 ;;
-        --seconds) seconds=$2; shift 2 ;;
         *) echo "unknown option: $1" >&2; exit 2 ;;
     esac
 done
@@ -24,7 +20,7 @@ done
 build=build/windows
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target zorveni_win32 first_paint_probe bare_window_probe \
-    startup_bench tick_period_bench
+    startup_bench
 (cd "$build" && rm -f zorveni-*-win64.zip && cpack -G ZIP >/dev/null)
 bin="$build/bench/win32"
 wine_run=(bash scripts/wine-run.sh --template "$build/wine-prefix" --xvfb)
@@ -38,8 +34,5 @@ echo
 echo "== start-up under Wine: start to first paint of the field, $runs runs each, alternating =="
 "${wine_run[@]}" "$bin/startup_bench.exe" "$runs" "$bin/first_paint_probe.exe" \
     "$bin/bare_window_probe.exe"
-echo
-echo "== tick period under Wine, $seconds s each =="
-"${wine_run[@]}" "$bin/tick_period_bench.exe" "$seconds"
 echo
 echo "load after the run: $(cut -d' ' -f1-3 /proc/loadavg)"
