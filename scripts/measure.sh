@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the figures in the README's Performance section again: the engine benchmarks, the
-# real window's pace, CPU and start-up under Xvfb, the Windows program's size, start-up and pace
-# under Wine, the web page's size, first paint and CPU in headless Chromium and Firefox. With
+# real window's pace, CPU and start-up under Xvfb, the Windows program's size and start-up under
+# Wine, the web page's size, first paint and CPU in headless Chromium, Firefox and WebKit. With
 # --long also the 10-minute soak and the long fuzzing run (10 million executions), which take
 # about an hour more.
 set -euo pipefail
