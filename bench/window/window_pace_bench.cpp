@@ -33,7 +33,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <sys/resource.h>
 #include <vector>
@@ -451,10 +450,13 @@ int main(int argc, char** argv)
         const double Cpu = W.Sum.CpuMsPerSecond();
         const double BareCpu = Rows[BareRow].Sum.CpuMsPerSecond();
         const double Off = W.Period.MedianMs - W.TargetMs;
+        // Slices shorter than two ticks leave no gap to judge the pace by.
+        const char* Pace =
+            W.Period.Count == 0 ? "unmeasured, no gaps" : Verdict(Off <= 0.5 && Off >= -0.5);
         std::printf("goal window Interval %u: pace %s (%+.3f ms), cpu vs bare %s (%.2f vs %.2f), "
                     "cpu <= 5 ms/s %s\n",
-                    static_cast<unsigned>(W.Setting), Verdict(Off <= 0.5 && Off >= -0.5), Off,
-                    Verdict(Cpu <= BareCpu), Cpu, BareCpu, Verdict(Cpu <= 5.0));
+                    static_cast<unsigned>(W.Setting), Pace, Off, Verdict(Cpu <= BareCpu), Cpu,
+                    BareCpu, Verdict(Cpu <= 5.0));
     }
     const IdleRow& PadsIdle = Idle[PadsRow];
     const double PadEvents = static_cast<double>(PadsIdle.TimerEvents) * 1000.0 / IdleMs;
