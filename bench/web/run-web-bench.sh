@@ -15,8 +15,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-args=(--loads 15 --seconds 60)
-[[ $# -gt 0 ]] && args=("$@")
+# The defaults first: an option given replaces its own (the last one counts), not the others.
+args=(--loads 15 --seconds 60 "$@")
 cmake --preset web >/dev/null
 cmake --build --preset web --target zorveni_page
 PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$PWD" /usr/bin/python3 bench/web/measure_page.py build/web/zorveni.html "${args[@]}"
