@@ -9,6 +9,17 @@
 namespace fuzz {
 namespace {
 
+// The slowest interval the keys reach: doubling from the fastest while below the limit.
+constexpr std::uint32_t SlowestReachable()
+{
+    std::uint32_t Interval = duel::FastestInterval;
+    while (Interval < duel::SlowdownLimit) {
+        Interval *= 2;
+    }
+    return Interval;
+}
+constexpr std::uint32_t SlowestInterval = SlowestReachable();
+
 bool FieldColour(duel::TColor Color)
 {
     return Color == duel::clWhite || duel::IsTrail(Color);
@@ -50,7 +61,7 @@ void CheckState(const duel::Duel& Game, const RecordingField& Field,
                 const headless::ManualClock& Clock, const ScriptFacts& Facts)
 {
     const std::uint32_t Interval = Clock.Interval();
-    Require(Interval >= duel::FastestInterval && Interval <= duel::SlowestInterval &&
+    Require(Interval >= duel::FastestInterval && Interval <= SlowestInterval &&
                 (Interval & (Interval - 1)) == 0,
             "the interval is not a power of two from the fastest to the slowest");
 

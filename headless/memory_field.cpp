@@ -1,6 +1,6 @@
 #include "headless/memory_field.h"
 
-#include "duel/texts.h"
+#include "program/own_texts.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -16,6 +16,16 @@ constexpr std::size_t Index(std::int32_t X, std::int32_t Y)
 
 // A game writes at most eight texts (four ends of two lines each) on one field.
 constexpr std::size_t ExpectedTexts = 8;
+
+// Room for the longest of the program's texts, so any buffer serves any of them later.
+constexpr std::size_t LongestOwnText()
+{
+    std::size_t Longest = 0;
+    for (const program::PlacedText& Text : program::OwnTexts) {
+        Longest = std::max(Longest, Text.Utf8.size());
+    }
+    return Longest;
+}
 
 } // namespace
 
@@ -83,8 +93,7 @@ void MemoryField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf
         Text = std::move(spare_.back());
         spare_.pop_back();
     } else {
-        // Room for the longest of the game's own texts, so any buffer serves any of them later.
-        Text.reserve(duel::TextBufferBytes);
+        Text.reserve(LongestOwnText());
     }
     Text.assign(Utf8);
     texts_.push_back(TextRun{X, Y, std::move(Text)});

@@ -70,9 +70,6 @@ TEST(GdiField, EachTextIsItsMaskPixelForPixelWhereverItIsCut)
     for (const program::PlacedText& Text : program::OwnTexts) {
         const program::TextMaskView* Mask = program::FindPrerenderedText(Text.Utf8);
         ASSERT_NE(Mask, nullptr) << Text.Utf8;
-        const SIZE Box = win32::GdiField::TextBoxSize(Text.Utf8);
-        EXPECT_EQ(Box.cx, Mask->Width) << Text.Utf8;
-        EXPECT_EQ(Box.cy, Mask->Height) << Text.Utf8;
         std::vector<Place> Places{{"AtItsPlace", Text.X, Text.Y}};
         Places.insert(Places.end(), std::begin(Cuts), std::end(Cuts));
         for (const Place& P : Places) {
@@ -89,9 +86,6 @@ TEST(GdiField, OnlyTheProgramsOwnTextsAreWritten)
     win32::GdiField Field;
     FillGreen(Field);
     Field.WriteText(10, 20, "ИГРА");
-    const SIZE Box = win32::GdiField::TextBoxSize("ИГРА");
-    EXPECT_EQ(Box.cx, 0);
-    EXPECT_EQ(Box.cy, 0);
     const program::TextMaskView Nothing{};
     EXPECT_EQ(FirstWrongPixel(Field, 10, 20, Nothing, 0x000000), "");
 }

@@ -15,14 +15,7 @@
 
 namespace {
 
-class GdiFieldSubject final : public contract::WindowFieldSubject<win32::GdiField> {
-public:
-    contract::TextBoxSize BoxOf(std::string_view Utf8) override
-    {
-        const SIZE Size = field_.TextBoxSize(Utf8);
-        return {Size.cx, Size.cy};
-    }
-};
+using GdiFieldSubject = contract::WindowFieldSubject<win32::GdiField>;
 
 // Windows sets no timer for a window that is gone: with the clock's own window destroyed,
 // every timer the clock asks for is refused, for good.
