@@ -6,7 +6,7 @@
 #  2. weston's X11 backend inside Xvfb, with a Russian keymap: keys typed into weston reach
 #     the program as Wayland key events. Space starts a game, keypad minus slows it, D (В on
 #     the Russian layout) turns green right; the compositor's screen is read back to see it.
-#   scripts/check-wayland.sh PATH/TO/zorveni APP_ID
+#   ZORVENI_FACTS=BUILD/facts.json scripts/check-wayland.sh PATH/TO/zorveni APP_ID
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 usage="usage: check-wayland.sh PATH/TO/zorveni APP_ID"

@@ -10,7 +10,7 @@ anywhere.
 import argparse
 import base64
 import hashlib
-import re
+import json
 import subprocess
 import sys
 
@@ -47,7 +47,7 @@ def main():
     parser.add_argument("--style", help="the page's style")
     parser.add_argument("--module", required=True, help="the module's script")
     parser.add_argument("--wasm", help="the module's wasm, when not inside its script")
-    parser.add_argument("--caption-header", help="the header that holds the window's Caption")
+    parser.add_argument("--facts", help="the game's facts (JSON), which hold the window's Caption")
     parser.add_argument("--icon", help="the .ico the page shows")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
@@ -72,13 +72,7 @@ def main():
         if end in text.lower():
             sys.exit("%s holds %s, which would end its element early" % (name, end))
 
-    caption = ""
-    if args.caption_header:
-        found = re.search(r'inline constexpr std::string_view Caption = "([^"]*)";',
-                          read(args.caption_header))
-        if not found:
-            sys.exit("no Caption in %s" % args.caption_header)
-        caption = found.group(1)
+    caption = json.loads(read(args.facts))["Caption"] if args.facts else ""
 
     icon = "data:,"
     if args.icon:
