@@ -4,12 +4,14 @@ Puts the page's style and its own script (minified by esbuild), the module (its 
 wasm when that is a file of its own), the window's caption and the icon as a data: URL into the
 page's markup, with a Content-Security-Policy that lets in exactly these two scripts and this
 style, by their SHA-256, and the module's wasm, and nothing else: no other script, no request
-anywhere.
+anywhere. With --manifest (the web app's page) the page links its manifest and its home screen
+icon, names its service worker, and its policy lets in those three from its own folder too.
 """
 
 import argparse
 import base64
 import hashlib
+import html
 import re
 import subprocess
 import sys
@@ -49,6 +51,9 @@ def main():
     parser.add_argument("--wasm", help="the module's wasm, when not inside its script")
     parser.add_argument("--caption-header", help="the header that holds the window's Caption")
     parser.add_argument("--icon", help="the .ico the page shows")
+    parser.add_argument("--manifest", help="the web app's manifest, beside the page")
+    parser.add_argument("--touch-icon", help="the home screen's icon, beside the page")
+    parser.add_argument("--worker", help="the web app's service worker, beside the page")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
 
@@ -85,13 +90,28 @@ def main():
         with open(args.icon, "rb") as f:
             icon = "data:image/x-icon;base64," + base64.b64encode(f.read()).decode("ascii")
 
+    app = (args.manifest, args.touch_icon, args.worker)
+    if any(app) and not all(app):
+        sys.exit("a web app's page needs --manifest, --touch-icon and --worker together")
+    app_links = app_attributes = app_policy = ""
+    images = "data:"
+    if all(app):
+        app_links = ('<link rel="manifest" href="%s">\n<link rel="apple-touch-icon" href="%s">\n'
+                     % (html.escape(args.manifest), html.escape(args.touch_icon)))
+        app_attributes = ' data-worker="%s"' % html.escape(args.worker)
+        app_policy = "manifest-src 'self'; worker-src 'self'; "
+        images = "data: 'self'"
+
     # 'wasm-unsafe-eval' lets the module compile its own wasm, and only that: eval stays off.
     policy = ("default-src 'none'; script-src %s %s 'wasm-unsafe-eval'; style-src %s; "
-              "img-src data:; base-uri 'none'; form-action 'none'"
-              % (csp_hash(page_script), csp_hash(module_script), csp_hash(page_style)))
+              "img-src %s; %sbase-uri 'none'; form-action 'none'"
+              % (csp_hash(page_script), csp_hash(module_script), csp_hash(page_style), images,
+                 app_policy))
 
     # The markup's own fields first: the texts put in after them may hold anything.
-    for field, text in (("@CONTENT_SECURITY_POLICY@", policy), ("@CAPTION@", caption),
+    for field, text in (("@CONTENT_SECURITY_POLICY@", policy),
+                        ("@APP_ATTRIBUTES@", app_attributes), ("@APP_LINKS@", app_links),
+                        ("@CAPTION@", caption),
                         ("@ICON_HREF@", icon), ("@PAGE_STYLE@", page_style),
                         ("@MODULE_SCRIPT@", module_script), ("@PAGE_SCRIPT@", page_script)):
         page = page.replace(field, text)
