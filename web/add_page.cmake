@@ -1,13 +1,15 @@
-# zorveni_add_page(<target> OUTPUT <file.html> TEMPLATE <file.html.in> SCRIPT <file.js>
+# zorveni_add_page(<target> OUTPUT <file.html> TEMPLATE <file.html.in> SCRIPT <entry.js>
 #                  MODULE <emscripten executable target> [WASM_FILE] [STYLE <file.css>]
 #                  [CAPTION_HEADER <header>] [ICON <file.ico>]
 #                  [APP_MANIFEST <name> APP_TOUCH_ICON <name> APP_WORKER <name>] [DEPENDS ...])
 # Writes a one-file page at build time (make_page.py, with esbuild): the template with the page's
-# style, its own script, the module's script (its wasm inside, or with WASM_FILE the module's .wasm
-# beside it), the caption and the icon as a data: URL put into it, under a
-# Content-Security-Policy for exactly those; with the APP_ names, the web app's page, which links
-# its manifest and home screen icon and names its worker, files beside it. The target's property PAGE_FILE names the page.
-find_program(ZORVENI_ESBUILD esbuild DOC "The minifier of the pages' scripts and styles")
+# style, its own script (SCRIPT and the modules it imports, bundled; DEPENDS names them), the
+# module's script (its wasm inside, or with WASM_FILE the module's .wasm beside it), the caption
+# and the icon as a data: URL put into it, under a Content-Security-Policy for exactly those;
+# with the APP_ names, the web app's page, which links its manifest and home screen icon and
+# names its worker, files beside it. The target's property PAGE_FILE names the page.
+find_program(ZORVENI_ESBUILD esbuild
+             DOC "The bundler of the pages' scripts and the minifier of their styles")
 if(NOT ZORVENI_ESBUILD)
     message(FATAL_ERROR "esbuild not found: install the Debian package esbuild")
 endif()

@@ -1,11 +1,12 @@
 """Build step: the one-file page.
 
-Puts the page's style and its own script (minified by esbuild), the module (its script, and its
-wasm when that is a file of its own), the window's caption and the icon as a data: URL into the
-page's markup, with a Content-Security-Policy that lets in exactly these two scripts and this
-style, by their SHA-256, and the module's wasm, and nothing else: no other script, no request
-anywhere. With --manifest (the web app's page) the page links its manifest and its home screen
-icon, names its service worker, and its policy lets in those three from its own folder too.
+Puts the page's style (minified by esbuild), its own script (its modules bundled by esbuild), the
+module (its script, and its wasm when that is a file of its own), the window's caption and the
+icon as a data: URL into the page's markup, with a Content-Security-Policy that lets in exactly
+these two scripts and this style, by their SHA-256, and the module's wasm, and nothing else: no
+other script, no request anywhere. With --manifest (the web app's page) the page links its
+manifest and its home screen icon, names its service worker, and its policy lets in those three
+from its own folder too.
 """
 
 import argparse
@@ -22,16 +23,25 @@ def read(path):
         return f.read()
 
 
-def minify(esbuild, path, loader):
-    """The page's own script or style as the browser needs it (ES5 syntax kept for the script,
-    so that older browsers read it too)."""
-    target = ["--target=es5"] if loader == "js" else []
+def minify_style(esbuild, path):
+    """The page's style as the browser needs it."""
     with open(path, "rb") as source:
-        done = subprocess.run([esbuild, "--minify", "--loader=" + loader, *target,
-                               "--charset=utf8", "--log-level=warning"],
+        done = subprocess.run([esbuild, "--minify", "--loader=css", "--charset=utf8",
+                               "--log-level=warning"],
                               stdin=source, stdout=subprocess.PIPE, check=False)
     if done.returncode != 0:
         sys.exit("esbuild could not minify %s" % path)
+    return done.stdout.decode("utf-8").strip()
+
+
+def bundle(esbuild, entry):
+    """The page's own script: its entry and the modules it imports, as one minified script in
+    ES5 syntax, so that older browsers read it too."""
+    done = subprocess.run([esbuild, entry, "--bundle", "--format=iife", "--target=es5",
+                           "--minify", "--charset=utf8", "--log-level=warning"],
+                          stdout=subprocess.PIPE, check=False)
+    if done.returncode != 0:
+        sys.exit("esbuild could not bundle %s" % entry)
     return done.stdout.decode("utf-8").strip()
 
 
@@ -45,7 +55,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--esbuild", required=True)
     parser.add_argument("--template", required=True)
-    parser.add_argument("--script", required=True, help="the page's own script")
+    parser.add_argument("--script", required=True, help="the entry of the page's own script")
     parser.add_argument("--style", help="the page's style")
     parser.add_argument("--module", required=True, help="the module's script")
     parser.add_argument("--wasm", help="the module's wasm, when not inside its script")
@@ -58,8 +68,8 @@ def main():
     args = parser.parse_args()
 
     page = read(args.template)
-    page_script = minify(args.esbuild, args.script, "js")
-    page_style = minify(args.esbuild, args.style, "css") if args.style else ""
+    page_script = bundle(args.esbuild, args.script)
+    page_style = minify_style(args.esbuild, args.style) if args.style else ""
     module_script = read(args.module)
     # The module gets its wasm as its wasmBinary, decoded from base64 at once, natively where
     # the browser can: the module then neither fetches it nor decodes it in script.
