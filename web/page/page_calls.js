@@ -2,6 +2,7 @@
 // then to put the field's changed rectangles on the canvas, to say its texts, to show the
 // error box and to know whether a game runs.
 import {makeErrorBox} from "./error_box.js";
+import {listenToFullScreen} from "./full_screen.js";
 import {focusField, makeKeys} from "./keys.js";
 import {makeLayout} from "./layout.js";
 import {listenToPads} from "./pads.js";
@@ -22,7 +23,7 @@ export function makePageCalls() {
             ["box:Form1", "canvas:Image1", "redPad:RedPad", "greenPad:GreenPad",
              "start:StartButton", "faster:FasterButton", "slower:SlowerButton",
              "errorBox:ErrorBox", "errorCaption:ErrorCaption", "errorText:ErrorText",
-             "errorOk:ErrorOk", "texts:FieldTexts"].forEach(
+             "errorOk:ErrorOk", "texts:FieldTexts", "fullScreen:FullScreenButton"].forEach(
                 function (pair) {
                     var names = pair.split(":");
                     page[names[0]] = document.getElementById(names[1]);
@@ -53,6 +54,7 @@ export function makePageCalls() {
             addEventListener("contextmenu", function (event) { event.preventDefault(); });
             document.addEventListener("visibilitychange", wakeLock.keepAwake);
             listenToPads(page, facts, errorBox);
+            listenToFullScreen(page);
         },
         put: function (x, y, width, height) {
             context.putImageData(field, 0, 0, x, y, width, height);

@@ -4,6 +4,7 @@
 // readers say them; hands every key, every touch on a control and every gamepad's press to the
 // game; keeps the screen awake while a game runs; and shows the platform's error box. Runs
 // before the module, so that a module that fails says so.
+import {registerAppWorker} from "./register_worker.js";
 import {makePageCalls} from "./page_calls.js";
 
 document.documentElement.className = "Scripted";
@@ -31,6 +32,8 @@ window.Module = {
         _zorveni_start();
     }
 };
+
+registerAppWorker();
 
 addEventListener("error", function () {
     if (!calls.attached()) {
