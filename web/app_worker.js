@@ -39,9 +39,19 @@ self.addEventListener("fetch", function (event) {
     if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) {
         return;
     }
-    // A navigation's request cannot be copied with options of its own: its URL can.
-    var fresh = request.mode === "navigate" ? fetch(request.url, {cache: "no-cache"})
-                                            : fetch(request, {cache: "no-cache"});
+    // A navigation's request cannot be copied with options of its own: its URL can. A response
+    // the host redirected (index.html to the folder, say) cannot answer a navigation as it is.
+    var fresh = request.mode !== "navigate" ? fetch(request, {cache: "no-cache"})
+        : fetch(request.url, {cache: "no-cache"}).then(function (response) {
+            if (!response.redirected) {
+                return response;
+            }
+            return response.blob().then(function (body) {
+                return new Response(body, {status: response.status,
+                                           statusText: response.statusText,
+                                           headers: response.headers});
+            });
+        });
     event.respondWith(fresh.catch(function (error) {
         return caches.open(Cache).then(function (cache) {
             return cache.match(request, {ignoreSearch: true}).then(function (kept) {

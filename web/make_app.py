@@ -11,8 +11,9 @@ import hashlib
 import html.parser
 import json
 import pathlib
-import re
 import sys
+
+from make_page import read_caption
 
 
 class Description(html.parser.HTMLParser):
@@ -26,14 +27,6 @@ class Description(html.parser.HTMLParser):
         found = dict(attrs)
         if tag == "meta" and found.get("name") == "description":
             self.text = found.get("content")
-
-
-def caption(header):
-    found = re.search(r'inline constexpr std::string_view Caption = "([^"]*)";',
-                      pathlib.Path(header).read_text(encoding="utf-8"))
-    if not found:
-        sys.exit("no Caption in %s" % header)
-    return found.group(1)
 
 
 def description(template):
@@ -87,7 +80,7 @@ def main():
         name, size, purpose = icon.split(":")
         icons.append({"src": name, "sizes": "%sx%s" % (size, size), "type": "image/png",
                       "purpose": purpose})
-    name = caption(args.caption_header)
+    name = read_caption(args.caption_header)
     manifest = pathlib.Path(args.manifest_template).read_text(encoding="utf-8")
     for field, value in (("@NAME@", name), ("@DESCRIPTION@", description(args.page_template)),
                          ("@ICONS@", icons)):

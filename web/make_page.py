@@ -45,6 +45,14 @@ def bundle(esbuild, entry):
     return done.stdout.decode("utf-8").strip()
 
 
+def read_caption(header):
+    """The window's Caption, as the header that holds it says."""
+    found = re.search(r'inline constexpr std::string_view Caption = "([^"]*)";', read(header))
+    if not found:
+        sys.exit("no Caption in %s" % header)
+    return found.group(1)
+
+
 def csp_hash(text):
     """A policy's source for an inline element's text exactly as it stands between its tags."""
     digest = hashlib.sha256(text.encode("utf-8")).digest()
@@ -87,13 +95,7 @@ def main():
         if end in text.lower():
             sys.exit("%s holds %s, which would end its element early" % (name, end))
 
-    caption = ""
-    if args.caption_header:
-        found = re.search(r'inline constexpr std::string_view Caption = "([^"]*)";',
-                          read(args.caption_header))
-        if not found:
-            sys.exit("no Caption in %s" % args.caption_header)
-        caption = found.group(1)
+    caption = read_caption(args.caption_header) if args.caption_header else ""
 
     icon = "data:,"
     if args.icon:

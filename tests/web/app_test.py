@@ -30,6 +30,7 @@ SOURCE = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(SOURCE / "web"))
 import make_app  # noqa: E402  (the build's own step publishes the test's new version)
 
+REDIRECTED = "index.html"  # the host sends it to the folder, "./"
 PLAY_TIMEOUT = 30  # seconds a game may take to show its first tick on a loaded machine
 
 # (screen, CSS width and height, device pixels a CSS pixel, what covers it on the top, right,
@@ -55,11 +56,15 @@ def rects(b):
         return out""")
 
 
+def laid_out(b, what):
+    """Waits until the game's page has laid its box out (a browser's error page has none)."""
+    b.wait_until("the page's box laid out (%s)" % what,
+                 "!!window.Form1 && Form1.style.visibility === 'visible'", timeout=PLAY_TIMEOUT)
+
+
 def plays(b, what):
     """The page opened and its game runs: Space paints the two start pixels, and a tick comes."""
-    b.wait_until("the page's field (%s)" % what,
-                 "document.getElementById('Form1').style.visibility === 'visible'",
-                 timeout=PLAY_TIMEOUT)
+    laid_out(b, what)
     page = GamePage(b, None)
     b.key("space")
     painted = page.canvas().painted()
@@ -124,6 +129,9 @@ def version(folder):
 
 def offline_and_updated(b, served, folder):
     plays(b, "online")
+    # Through the worker, a page the host redirects to opens as well.
+    b.goto(served.url + REDIRECTED)
+    plays(b, "redirected by the host")
     first = ["zorveni-" + version(folder)]
     caches_become(b, "the first version's cache", first)
     served.stop()
@@ -156,7 +164,7 @@ def safe_area(b, served):
         b.cdp("Emulation.setSafeAreaInsetsOverride", {"insets": {
             "top": top, "right": right, "bottom": bottom, "left": left}})
         b.goto(served.url)
-        b.wait_until("the page laid out", "Form1.style.visibility === 'visible'", timeout=30)
+        laid_out(b, screen)
         two_frames(b)
         shown = rects(b)
         box = shown["Form1"]
@@ -186,7 +194,7 @@ def full_screen(b, served):
     b.enable_touch()
     b.set_window(412, 915, 2.625, mobile=True)
     b.goto(served.url)
-    b.wait_until("the page laid out", "Form1.style.visibility === 'visible'", timeout=30)
+    laid_out(b, "before going full screen")
     b.tap((2, 2))  # the first touch shows the touch controls, where the pointer did not
     b.wait_until("the touch controls", "!GreenPad.hidden", timeout=30)
     offered, hidden = b.js("return [document.fullscreenEnabled, FullScreenButton.hidden]")
@@ -226,7 +234,7 @@ def main(argv):
     with tempfile.TemporaryDirectory(prefix="zorveni-app-") as copy:
         folder = pathlib.Path(copy) / "app"
         shutil.copytree(argv[1], folder)
-        with Served(folder) as served, launch(engine) as b:
+        with Served(folder, {"/" + REDIRECTED: "/"}) as served, launch(engine) as b:
             first_visit(b, served)
             installable(b, served)
             offline_and_updated(b, served, folder)

@@ -14,6 +14,7 @@ import sys
 
 from tests.e2e.xsession import exit_with
 from tests.web import axe
+from tests.web.app_test import laid_out
 from tests.web.browser import engine_argument, launch, log
 from tests.web.page_test import expect, two_frames
 from tests.web.served import Served
@@ -22,8 +23,7 @@ ZOOM_LOCK = ["meta-viewport"]
 
 
 def states(b, source, what):
-    b.wait_until("the page laid out (%s)" % what, "Form1.style.visibility === 'visible'",
-                 timeout=60)
+    laid_out(b, what)
     expect("what axe finds on %s as it opens" % what, axe.violations(b, source, what), ZOOM_LOCK)
     # A touch's pointer shows the controls, as a finger's does.
     b.js("Image1.dispatchEvent(new PointerEvent('pointerdown', {pointerType: 'touch', "
