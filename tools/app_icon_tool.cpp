@@ -89,7 +89,7 @@ int main(int Argc, char** Argv)
     const bool Opaque = std::strcmp(Argv[3], "any") != 0;
     const int Channels = Opaque ? 3 : 4;
     const program::IconArgb Argb = program::MainIconArgb();
-    std::vector<std::uint8_t> Bytes(static_cast<std::size_t>(Size) * Size * Channels,
+    std::vector<std::uint8_t> Bytes(static_cast<std::size_t>(Size * Size * Channels),
                                     Opaque ? 0xFF : 0);
     for (int Y = At.From.Y; Y < At.To.Y; ++Y) {
         for (int X = At.From.X; X < At.To.X; ++X) {
