@@ -11,6 +11,7 @@ import hashlib
 import html.parser
 import json
 import pathlib
+import re
 import sys
 
 from make_page import read_caption
@@ -47,12 +48,23 @@ def version(folder, files):
     return digest.hexdigest()[:20]
 
 
+HEAD = "var Version = %s;\nvar Files = %s;\n"
+
+
+def read_worker(path):
+    """A worker's version and the files it keeps, from the two lines the build put first."""
+    lines = pathlib.Path(path).read_text(encoding="utf-8").split("\n", 2)
+    found = [re.fullmatch(r"var (?:Version|Files) = (.*);", line) for line in lines[:2]]
+    if not all(found):
+        raise ValueError("%s does not start as the build writes a worker" % path)
+    return [json.loads(f.group(1)) for f in found]
+
+
 def write_worker(folder, template, worker, page, kept):
     """The worker for the files in folder now: page (kept as "./") and the others in kept."""
     folder = pathlib.Path(folder)
     files = [page] + kept
-    head = ("var Version = %s;\nvar Files = %s;\n"
-            % (json.dumps(version(folder, files)), json.dumps(["./"] + kept)))
+    head = HEAD % (json.dumps(version(folder, files)), json.dumps(["./"] + kept))
     (folder / worker).write_text(head + pathlib.Path(template).read_text(encoding="utf-8"),
                                  encoding="utf-8", newline="")
 

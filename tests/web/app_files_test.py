@@ -146,9 +146,7 @@ def page(folder, one_file):
 
 
 def worker(folder):
-    text = (folder / "worker.js").read_text(encoding="utf-8")
-    version = re.search(r'^var Version = "(.*)";$', text, re.M).group(1)
-    files = json.loads(re.search(r"^var Files = (.*);$", text, re.M).group(1))
+    version, files = make_app.read_worker(folder / "worker.js")
     expect("the files the worker keeps", sorted(files),
            sorted(["./", "app.webmanifest"] + [name for name, *_ in ICONS]))
     on_disk = ["index.html" if f == "./" else f for f in files]

@@ -14,7 +14,6 @@ Exits 0 on success, 1 on a failed check.
 
 import json
 import pathlib
-import re
 import shutil
 import sys
 import tempfile
@@ -113,8 +112,7 @@ def publish(folder, marker):
     page = folder / "index.html"
     page.write_text(page.read_text(encoding="utf-8").replace(
         "<head>", '<head>\n<meta name="version" content="%s">' % marker, 1), encoding="utf-8")
-    worker = (folder / "worker.js").read_text(encoding="utf-8")
-    kept = json.loads(re.search(r"^var Files = (.*);$", worker, re.M).group(1))[1:]
+    kept = make_app.read_worker(folder / "worker.js")[1][1:]
     make_app.write_worker(folder, SOURCE / "web" / "app_worker.js", "worker.js", "index.html", kept)
 
 
@@ -123,8 +121,7 @@ def version_shown(b):
 
 
 def version(folder):
-    return re.search(r'^var Version = "(.*)";$', (folder / "worker.js").read_text(encoding="utf-8"),
-                     re.M).group(1)
+    return make_app.read_worker(folder / "worker.js")[0]
 
 
 def offline_and_updated(b, served, folder):
