@@ -43,8 +43,10 @@ def main(argv):
                   file=sys.stderr)
             return 1
         folder.mkdir(parents=True)
-        subprocess.run(["npm", "install", "--prefix", str(folder), "--no-save", "--no-audit",
-                        "--no-fund", "--no-package-lock", "--ignore-scripts",
+        # npm's cache in the folder too, so that nothing is left in the user's home.
+        subprocess.run(["npm", "install", "--prefix", str(folder), "--cache",
+                        str(folder / "npm-cache"), "--no-save", "--no-audit", "--no-fund",
+                        "--no-package-lock", "--no-update-notifier", "--ignore-scripts",
                         "axe-core@" + VERSION], check=True, timeout=INSTALL_TIMEOUT)
         script(folder)  # there, or fail here rather than in every engine's test
     return 0
