@@ -27,12 +27,12 @@ skip=()
 # (Whole outputs in variables: grep -q would end a pipe early, and pipefail fail it.)
 header=$(readelf -hW "$program")
 usage=$(hardening-check --help 2>&1 || true)
-if [[ $header =~ Machine:[^$'\n']*X86-64 && $usage == *--nobranchprotection* ]]; then
+if grep -q 'Machine:.*X86-64' <<<"$header" && grep -q -- --nobranchprotection <<<"$usage"; then
     skip+=(--nobranchprotection)
 fi
 start_file=$(realpath -q "$(${CXX:-g++} -print-file-name=Scrt1.o 2>/dev/null)" || true)
 read_pads=0
-if [[ -f $start_file && $(readelf -nW "$start_file") != *"x86 feature:"*IBT* ]]; then
+if [[ -f $start_file ]] && ! grep -q 'x86 feature:.*IBT' <<<"$(readelf -nW "$start_file")"; then
     skip+=(--nocfprotection)
     read_pads=1
 fi
