@@ -33,7 +33,7 @@ depends=$(IFS=,; echo "${entries[*]}")
 if plan=$(LC_ALL=C apt-get satisfy -s --no-install-recommends "$depends" 2>/dev/null); then
     count=$(grep -c '^Inst ' <<<"$plan" || true)
     [[ $count -gt 0 ]] || exit 0
-    what="$count packages"
+    what="$count package$([[ $count -eq 1 ]] || echo s)"
 else
     what="what $* name"
 fi
