@@ -31,7 +31,7 @@ else
 fi
 
 echo "=== package: build ==="
-cmake --preset release -B "$build" -DZORVENI_WERROR=ON >/dev/null
+cmake --preset release -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" --target zorveni_package_files zorveni_facts
 
 echo "=== package: cpack ==="

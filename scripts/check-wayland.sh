@@ -87,6 +87,8 @@ echo "connected natively, toplevel \"$caption\" ($app_id) shows a buffer, still 
 kill "$program_pid"
 
 echo "=== Wayland: weston in Xvfb, keys ==="
+# An Xvfb of its own, not xvfb-run's: that serves one command, and here weston, xdotool and
+# import share the server for a while, ended by this script's clean-up.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 wait_until 30 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start"
