@@ -14,14 +14,9 @@
 //   CONTRACT_FIELD_SUBJECT(ImageField, ImageFieldSubject);   (subjects.h)
 namespace contract {
 
-// One scripted game. Its steps are separated by '|':
-//   a number      that many ticks, fewer if the game ends first;
-//   r:X,Y,H       red placed at (X, Y) heading H (U, L, D or R); g:X,Y,H the same for green;
-//   anything else keys, one letter each: ' ' Space, L U R D the arrows, w a s d, + and - the
-//                 keypad's.
-// Every script starts with Space.
 struct GameCase {
     const char* Name;
+    // Keys, ticks and placements as headless::PlayScript reads them; each starts with Space.
     const char* Script;
     // Whether a game still runs at the end.
     bool Running;

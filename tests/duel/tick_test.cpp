@@ -174,7 +174,7 @@ TEST_F(TickTest, RidersLeavingThroughTheirStartSidesGoOnUnseen)
     Play(" ");
     Game.RedRider.Heading = hdUp; // already heading away: steering cannot reverse it
     Game.GreenRider.Heading = hdDown;
-    Ticks(2000);
+    Play("2000");
     EXPECT_TRUE(Clock.Enabled());
     EXPECT_EQ(Game.RedRider.Y, 29 - 2000);
     EXPECT_EQ(Game.GreenRider.Y, 261 + 2000);
