@@ -40,8 +40,6 @@ public:
     virtual TextBoxSize BoxOf(std::string_view Utf8) = 0;
     // False for a field that is never on a screen: the suite then skips what is shown.
     virtual bool HasScreen() const { return true; }
-    // False for a field that draws no glyphs, only the texts' boxes.
-    virtual bool DrawsTexts() const { return true; }
     // The areas marked for showing since the last call, in order.
     virtual std::vector<duel::FieldRect> TakeShown() { return {}; }
 };

@@ -22,8 +22,6 @@ struct GameCase {
     bool Running;
     // FNV-1a, 64 bits, of the final field (see FieldDigest).
     std::uint64_t Digest;
-    // Whether the final field holds texts: a field that draws no glyphs skips those cases.
-    bool HasTexts;
 };
 
 // The field's pixels row by row from the top, each row from the left, each pixel its colour

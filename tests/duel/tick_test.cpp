@@ -11,9 +11,9 @@
 namespace duel {
 namespace {
 
-const headless::TextRun GreenWins{ResultTextX, ResultTextY, std::string(GreenWinsText)};
-const headless::TextRun RedWins{ResultTextX, ResultTextY, std::string(RedWinsText)};
-const headless::TextRun Prompt{PromptTextX, PromptTextY, std::string(PlayAgainText)};
+constexpr headless::TextRun GreenWins{ResultTextX, ResultTextY, GreenWinsText};
+constexpr headless::TextRun RedWins{ResultTextX, ResultTextY, RedWinsText};
+constexpr headless::TextRun Prompt{PromptTextX, PromptTextY, PlayAgainText};
 
 class TickTest : public DuelTest {
 protected:

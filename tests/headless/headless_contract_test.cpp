@@ -5,6 +5,7 @@
 #include "headless/memory_field.h"
 #include "pad_contract.h"
 #include "program/gamepads.h"
+#include "program/text_mask.h"
 #include "subjects.h"
 
 #include <cstdint>
@@ -17,11 +18,11 @@ public:
     duel::FieldCanvas& Field() override { return field_; }
     contract::TextBoxSize BoxOf(std::string_view Utf8) override
     {
-        return {headless::MemoryField::GlyphWidth * headless::CodePointCount(Utf8),
-                headless::MemoryField::LineHeight};
+        const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8);
+        return Mask != nullptr ? contract::TextBoxSize{Mask->Width, Mask->Height}
+                               : contract::TextBoxSize{0, 0};
     }
     bool HasScreen() const override { return false; }
-    bool DrawsTexts() const override { return false; }
 
 private:
     headless::MemoryField field_;
