@@ -5,7 +5,6 @@
 #include "headless/memory_field.h"
 #include "pad_contract.h"
 #include "program/gamepads.h"
-#include "program/text_mask.h"
 #include "subjects.h"
 
 #include <cstdint>
@@ -13,16 +12,10 @@
 
 namespace {
 
+// Never on a screen, and under no colour scheme.
 class MemoryFieldSubject final : public contract::FieldUnderTest {
 public:
     duel::FieldCanvas& Field() override { return field_; }
-    contract::TextBoxSize BoxOf(std::string_view Utf8) override
-    {
-        const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8);
-        return Mask != nullptr ? contract::TextBoxSize{Mask->Width, Mask->Height}
-                               : contract::TextBoxSize{0, 0};
-    }
-    bool HasScreen() const override { return false; }
 
 private:
     headless::MemoryField field_;
