@@ -57,11 +57,13 @@ void MemoryField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf
     if (Text == nullptr) {
         return;
     }
-    program::PaintTextMask(
+    const duel::FieldRect Box = program::PaintTextMask(
         X, Y, Text->Mask, [this](std::int32_t Column, std::int32_t Row, bool IsText) {
             pixels_[Index(Column, Row)] = IsText ? program::DefaultWindowText : duel::clWhite;
-            dirtyRows_[static_cast<std::size_t>(Row)] = 1;
         });
+    for (std::int32_t Row = Box.Y; Row < Box.Y + Box.Height; ++Row) {
+        dirtyRows_[static_cast<std::size_t>(Row)] = 1;
+    }
     texts_.push_back(TextRun{X, Y, Text->Utf8});
 }
 
