@@ -4,6 +4,7 @@
 #include "program/text_mask.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -91,13 +92,11 @@ void CheckStepPixels(const RecordingField& Field)
     }
 
     const std::size_t Texts = std::min(Field.TextWrites(), RecordingField::KeptTexts);
-    const auto Area = [&Field](std::size_t Index) {
-        const RecordingField::Box& Box = Field.TextBox(Index);
-        return duel::ClipToField(Box.X, Box.Y, Box.Mask->Width, Box.Mask->Height);
-    };
+    std::array<duel::FieldRect, RecordingField::KeptTexts> Areas{};
     for (std::size_t Index = 0; Index < Texts; ++Index) {
-        Require(Field.TextBox(Index).Mask != nullptr,
-                "a text that is not one of the program's own");
+        const RecordingField::Box& Box = Field.TextBox(Index);
+        Require(Box.Mask != nullptr, "a text that is not one of the program's own");
+        Areas[Index] = duel::ClipToField(Box.X, Box.Y, Box.Mask->Width, Box.Mask->Height);
     }
     for (std::size_t Index = 0; Index < Texts; ++Index) {
         const RecordingField::Box& Box = Field.TextBox(Index);
@@ -106,7 +105,7 @@ void CheckStepPixels(const RecordingField& Field)
         program::PaintTextMask(
             Box.X, Box.Y, *Box.Mask, [&](std::int32_t X, std::int32_t Y, bool IsText) {
                 for (std::size_t Later = Index + 1; Later < Texts; ++Later) {
-                    if (Area(Later).Contains(X, Y)) {
+                    if (Areas[Later].Contains(X, Y)) {
                         return;
                     }
                 }
