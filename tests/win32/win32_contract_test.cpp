@@ -19,18 +19,18 @@ namespace {
 class GdiFieldSubject final : public contract::WindowFieldSubject<win32::GdiField> {
 public:
     GdiFieldSubject() : windowText_(GetSysColor(COLOR_WINDOWTEXT)) {}
-    ~GdiFieldSubject() override { SetWindowText(windowText_); }
+    ~GdiFieldSubject() override { SetWindowTextColour(windowText_); }
     GdiFieldSubject(const GdiFieldSubject&) = delete;
     GdiFieldSubject& operator=(const GdiFieldSubject&) = delete;
 
     bool UseWindowTextColour(duel::TColor Colour) override
     {
-        SetWindowText(Colour);
+        SetWindowTextColour(Colour);
         return true;
     }
 
 private:
-    static void SetWindowText(COLORREF Colour)
+    static void SetWindowTextColour(COLORREF Colour)
     {
         const INT Element = COLOR_WINDOWTEXT;
         EXPECT_TRUE(SetSysColors(1, &Element, &Colour));
