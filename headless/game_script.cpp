@@ -41,7 +41,8 @@ std::optional<duel::THeading> HeadingOf(char Letter)
     }
 }
 
-// Reads the script from its start, step by step.
+// Reads the script from its start, step by step; by hand, as one-character steps and one shape
+// of placement want no parser library.
 class Reader {
 public:
     explicit Reader(std::string_view Script) : script_(Script) {}
