@@ -1,6 +1,7 @@
 #pragma once
 
-#include "program/gamepads.h"
+#include "program/shared_form.h"
+#include "window/timer_clock.h"
 
 #include <QObject>
 #include <QTimer>
@@ -11,24 +12,22 @@
 
 namespace window {
 
-class TForm1;
-
 // The window's gamepads, read with SDL's game-controller subsystem alone (no SDL window, no
-// signal handlers of SDL's) on a timer beside Qt's event loop. Each change of a pad goes
-// through the shared pad seats, and the keys they press go into the window's own key path
-// while the window is the active one. Where SDL does not start, nothing is read and the
-// keyboard plays alone, with not a word: a player without pads is not to be bothered.
+// signal handlers of SDL's) and handed to the window's shared form as each pad's reading.
+// Where SDL does not start, nothing is read and the keyboard plays alone, with not a word: a
+// player without pads is not to be bothered.
 class PadReader : public QObject {
 public:
-    // When SDL is asked. With no pad playing: a few times a second, for a pad plugged in. With
-    // one: at the frame rate between games; while a game runs, just before each of its ticks
-    // (a press counts at the tick either way) and no less often than with no pad, so the game
-    // costs no more wake-ups than with the keyboard. SDL queues every press and release, so
-    // none is lost between two reads.
+    // When SDL is asked. With no pad playing: on the reader's own timer a few times a second,
+    // for a pad plugged in. With one: at the frame rate between games; while a game runs,
+    // just before each of its ticks (a press counts at the tick either way), the reader's own
+    // timer back at the slow pace, so a game with pads wakes no more often than without. SDL
+    // queues every press and release, so none is lost between two reads.
     static constexpr int PlugInterval = 250;
     static constexpr int PlayInterval = 16;
 
-    explicit PadReader(TForm1& Form);
+    // Ticks: the clock of the game whose ticks the pads are read before.
+    PadReader(program::SharedForm& Form, const TimerClock& Ticks);
     ~PadReader() override;
     PadReader(const PadReader&) = delete;
     PadReader& operator=(const PadReader&) = delete;
@@ -38,16 +37,16 @@ public:
     QTimer& Timer() { return timer_; }
     // Everything SDL has queued, in order.
     void Poll();
-
-protected:
-    // The window's tick timer, about to tick.
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // A tick of the game is due: the pads read first, while one plays.
+    void BeforeTick();
+    // A tick is done: the one that ended the game brings back the reader's own timer.
+    void AfterTick();
 
 private:
     struct Pad {
         SDL_GameController* Controller;
         SDL_JoystickID Instance;
-        std::uint64_t Identity;
+        int Number;                // the seats' number for it
         std::uint32_t Buttons = 0; // SDL's buttons held, a bit each
         std::int16_t StickX = 0;
         std::int16_t StickY = 0;
@@ -62,14 +61,14 @@ private:
     void Axis(SDL_JoystickID Instance, std::uint8_t Which, std::int16_t Value);
     void Changed(const Pad& Here);
     Pad* Find(SDL_JoystickID Instance);
-    std::uint64_t IdentityOf(SDL_GameController* Controller) const;
+    std::uint64_t ModelOf(SDL_GameController* Controller) const;
 
     struct SdlCalls;
 
     std::unique_ptr<SdlCalls> sdl_;
-    TForm1& form_;
+    program::SharedForm& form_;
+    const TimerClock& ticks_;
     QTimer timer_;
-    program::Gamepads seats_;
     std::vector<Pad> pads_;
     bool started_ = false;
     bool reads_ = false;
