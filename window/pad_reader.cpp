@@ -96,24 +96,29 @@ bool PadReader::Start()
     return reads_;
 }
 
-void PadReader::BeforeTick()
+bool PadReader::BeforeTick()
 {
-    if (reads_ && form_.Seats.AnyConnected()) {
-        Poll();
+    if (!reads_ || !form_.Seats.AnyConnected()) {
+        return true;
     }
+    const std::uint32_t Interval = ticks_.Interval();
+    Poll();
+    return ticks_.Enabled() && ticks_.Interval() == Interval;
 }
 
 void PadReader::AfterTick()
 {
-    if (reads_ && !ticks_.Enabled()) {
+    if (reads_) {
         Schedule();
     }
 }
 
 void PadReader::Schedule()
 {
-    const int Interval =
-        form_.Seats.AnyConnected() && !ticks_.Enabled() ? PlayInterval : PlugInterval;
+    int Interval = GameInterval;
+    if (!ticks_.Enabled()) {
+        Interval = form_.Seats.AnyConnected() ? PlayInterval : PlugInterval;
+    }
     if (!timer_.isActive() || timer_.interval() != Interval) {
         timer_.start(Interval);
     }

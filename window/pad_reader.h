@@ -18,13 +18,16 @@ namespace window {
 // player without pads is not to be bothered.
 class PadReader : public QObject {
 public:
-    // When SDL is asked. With no pad playing: on the reader's own timer a few times a second,
-    // for a pad plugged in. With one: at the frame rate between games; while a game runs,
-    // just before each of its ticks (a press counts at the tick either way), the reader's own
-    // timer back at the slow pace, so a game with pads wakes no more often than without. SDL
-    // queues every press and release, so none is lost between two reads.
+    // When SDL is asked. Between games, on the reader's own timer: a few times a second for a
+    // pad plugged in while none plays, at the frame rate while one does. While a game runs,
+    // just before each of its ticks while a pad plays (a press counts at the tick either way),
+    // and on the reader's own timer once a second with pads or without: a look for a pad
+    // plugged in, which wakes a game no more than its ticks do, and the reads again where a
+    // refused timer stopped the game between two ticks. SDL queues every press and release,
+    // so none is lost between two reads.
     static constexpr int PlugInterval = 250;
     static constexpr int PlayInterval = 16;
+    static constexpr int GameInterval = 1000;
 
     // Ticks: the clock of the game whose ticks the pads are read before.
     PadReader(program::SharedForm& Form, const TimerClock& Ticks);
@@ -37,9 +40,12 @@ public:
     QTimer& Timer() { return timer_; }
     // Everything SDL has queued, in order.
     void Poll();
-    // A tick of the game is due: the pads read first, while one plays.
-    void BeforeTick();
-    // A tick is done: the one that ended the game brings back the reader's own timer.
+    // A tick of the game is due: the pads read first, while one plays. False when what they
+    // pressed restarted the clock (a new pace, or a timer refused): the tick due is then none,
+    // as after a key.
+    bool BeforeTick();
+    // A tick is done: the reader's own timer as the game now needs it (the first tick of a
+    // game slows it, the one that ends a game brings it back).
     void AfterTick();
 
 private:

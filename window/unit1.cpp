@@ -59,7 +59,9 @@ void TForm1::FormKeyDown(QKeyEvent* Key)
 
 void TForm1::Timer1Timer()
 {
-    Pads.BeforeTick();
+    if (!Pads.BeforeTick()) {
+        return;
+    }
     {
         const FieldView::PaintBatch Batch(*Image1);
         Shared.Tick();

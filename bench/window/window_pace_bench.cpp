@@ -40,6 +40,8 @@ S* AddUnlessOther(std::string_view Only, LoopRunner& Run, PaceRows& Rows, Subjec
     auto Made = std::make_unique<S>();
     S* Subject = Made.get();
     Rows.Idle.push_back(MeasureIdle(Run, *Subject));
+    // Quiet until its turn: what it leaves running would wake the next one's idle.
+    Subject->Pause();
     All.push_back(std::move(Made));
     return Subject;
 }

@@ -259,8 +259,8 @@ TEST_F(WindowPads, StartAfterAGameEndedStartsTheNext)
 }
 
 // SDL is read before a tick only while a pad plays, so a game without pads pays no read a
-// tick; and the reader's own timer wakes no more often in a game with pads than without, and
-// is back at the frame rate the moment a game ends.
+// tick; the reader's own timer is slow while a game runs, with pads as without, and back at
+// the frame rate the moment a game ends.
 TEST_F(WindowPads, ReadBeforeTicksOnlyWhileAPadPlays)
 {
     window::TForm1& Form = Pads.Form();
@@ -272,11 +272,11 @@ TEST_F(WindowPads, ReadBeforeTicksOnlyWhileAPadPlays)
     ASSERT_EQ(SDL_PushEvent(&Mark), 1) << SDL_GetError();
     Form.Timer1Timer();
     EXPECT_EQ(SDL_HasEvent(SDL_USEREVENT), SDL_TRUE) << "read at a tick with no pad";
-    EXPECT_EQ(Own.interval(), window::PadReader::PlugInterval);
+    EXPECT_EQ(Own.interval(), window::PadReader::GameInterval);
     ASSERT_TRUE(ReaderReadAll());
 
     Pads.Plug(0);
-    EXPECT_EQ(Own.interval(), window::PadReader::PlugInterval) << "a game runs";
+    EXPECT_EQ(Own.interval(), window::PadReader::GameInterval) << "a game runs";
     ASSERT_EQ(SDL_PushEvent(&Mark), 1) << SDL_GetError();
     Form.Timer1Timer();
     EXPECT_EQ(SDL_HasEvent(SDL_USEREVENT), SDL_FALSE) << "not read at a tick with a pad";
@@ -290,6 +290,23 @@ TEST_F(WindowPads, ReadBeforeTicksOnlyWhileAPadPlays)
 
     Pads.Unplug(0);
     EXPECT_EQ(Own.interval(), window::PadReader::PlugInterval) << "no pad";
+}
+
+// A press read just before a tick that gives the clock a new pace starts its period afresh,
+// as a key between two ticks does: the tick that was due is none.
+TEST_F(WindowPads, APaceReadBeforeATickLeavesThatTickOut)
+{
+    Start();
+    window::TForm1& Form = Pads.Form();
+    const std::uint32_t Interval = Form.Timer1.Interval();
+    const duel::TRider Red = Form.Shared.Game.RedRider;
+    Pads.Set(0, Held(PadSlower));
+    Form.Timer1Timer();
+    EXPECT_EQ(Form.Timer1.Interval(), Interval * 2);
+    EXPECT_EQ(Form.Shared.Game.RedRider, Red);
+    EXPECT_TRUE(Form.Timer1.Enabled());
+    Form.Timer1Timer();
+    EXPECT_EQ(Form.Shared.Game.RedRider.Y, Red.Y + 1);
 }
 
 // Start with no timer to be had: the window's error box, as for the Space key, and the program
