@@ -2,7 +2,6 @@
 
 #include "program/form_settings.h"
 #include "render/icon_image.h"
-#include "window/pad_reader.h"
 #include "window/scale_settings.h"
 #include "window/start_up_errors.h"
 #include "window/unit1.h"
@@ -65,8 +64,6 @@ int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& Before
         StartUp.Fail(StartUpErrors::OutOfMemoryMessage);
         return StartUpErrors::ExitStatus;
     }
-    // Gamepads play beside the keyboard; without SDL's pads, the keyboard alone.
-    PadReader Pads(*Form1);
     if (BeforeShow) {
         BeforeShow(*Form1);
     }

@@ -2,7 +2,6 @@
 
 #include "bench/shared/report.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -14,6 +13,17 @@ namespace {
 int Length(std::string_view Name)
 {
     return static_cast<int>(Name.size());
+}
+
+// The running row of Subject at a target period; null where it did not run.
+const RunningRow* RowAt(const PaceRows& Rows, const PaceSubject* Subject, int TargetMs)
+{
+    for (const RunningRow& R : Rows.Running) {
+        if (Subject != nullptr && R.Subject == Subject && R.TargetMs == TargetMs) {
+            return &R;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -43,52 +53,55 @@ void PrintGoals(const PaceRows& Rows, const PaceSubject& Window, const PaceSubje
 {
     for (const IdleRow& R : Rows.Idle) {
         if (R.Subject == &Window) {
-            std::printf("goal window idle: %s (timer events %lld%s)\n",
-                        Verdict(R.TimerEvents == 0 && !R.ClockOn),
-                        static_cast<long long>(R.TimerEvents), R.ClockOn ? ", clock running" : "");
+            std::printf("goal window idle: %s (%s)\n", Verdict(!R.ClockOn),
+                        R.ClockOn ? "clock running" : "clock off");
         }
     }
     for (const RunningRow& R : Rows.Running) {
         if (R.Subject != &Window) {
             continue;
         }
-        const auto BareRow =
-            std::find_if(Rows.Running.begin(), Rows.Running.end(), [&](const RunningRow& Other) {
-                return Other.Subject == Bare && Other.TargetMs == R.TargetMs;
-            });
-        const bool HaveBare = BareRow != Rows.Running.end();
+        const RunningRow* BareRow = RowAt(Rows, Bare, R.TargetMs);
         const double Off = R.Period.MedianMs - R.TargetMs;
         std::printf("goal window Interval %u: pace %s (%+.3f ms), cpu vs bare %s (%.2f vs %.2f), "
                     "cpu <= 5 ms/s %s\n",
                     static_cast<unsigned>(R.Setting), Verdict(Off <= 0.5 && Off >= -0.5), Off,
-                    Verdict(!HaveBare || R.CpuMsPerSecond <= BareRow->CpuMsPerSecond),
-                    R.CpuMsPerSecond, HaveBare ? BareRow->CpuMsPerSecond : -1.0,
+                    Verdict(BareRow == nullptr || R.CpuMsPerSecond <= BareRow->CpuMsPerSecond),
+                    R.CpuMsPerSecond, BareRow != nullptr ? BareRow->CpuMsPerSecond : -1.0,
                     Verdict(R.CpuMsPerSecond <= 5.0));
     }
 }
 
-void PrintPadGoals(const PaceRows& Rows, const PaceSubject& Window, const PaceSubject& Pads)
+void PrintPadGoals(const PaceRows& Rows, const PaceSubject& Window, const PaceSubject* NoSdl,
+                   const PaceSubject* Pads)
 {
     for (const IdleRow& R : Rows.Idle) {
-        if (R.Subject == &Pads) {
-            const double PerSecond = static_cast<double>(R.TimerEvents) * 1000.0 / IdleMs;
+        const double PerSecond = static_cast<double>(R.TimerEvents) * 1000.0 / IdleMs;
+        if (R.Subject == &Window) {
             std::printf("goal pads idle: %s (%.1f timer events a second)\n",
                         Verdict(PerSecond <= 5.0 && !R.ClockOn), PerSecond);
+        } else if (R.Subject == NoSdl) {
+            std::printf("goal idle without SDL: %s (timer events %lld)\n",
+                        Verdict(R.TimerEvents == 0 && !R.ClockOn),
+                        static_cast<long long>(R.TimerEvents));
         }
     }
-    for (const RunningRow& R : Rows.Running) {
-        if (R.Subject != &Pads) {
-            continue;
-        }
-        for (const RunningRow& W : Rows.Running) {
-            if (W.Subject == &Window && W.Setting == R.Setting) {
-                const double Ratio = R.CpuMsPerSecond / W.CpuMsPerSecond;
-                std::printf("goal pads Interval %u: cpu with two pads %s (%.2f vs %.2f ms/s, "
-                            "%.3fx)\n",
+    const auto Against = [&Rows](const char* Goal, const PaceSubject& Dearer,
+                                 const PaceSubject* Cheaper) {
+        for (const RunningRow& R : Rows.Running) {
+            const RunningRow* Other =
+                R.Subject == &Dearer ? RowAt(Rows, Cheaper, R.TargetMs) : nullptr;
+            if (Other != nullptr) {
+                const double Ratio = R.CpuMsPerSecond / Other->CpuMsPerSecond;
+                std::printf("goal %s Interval %u: %s (%.2f vs %.2f ms/s, %.3fx)\n", Goal,
                             static_cast<unsigned>(R.Setting), Verdict(Ratio <= 1.05),
-                            R.CpuMsPerSecond, W.CpuMsPerSecond, Ratio);
+                            R.CpuMsPerSecond, Other->CpuMsPerSecond, Ratio);
             }
         }
+    };
+    Against("cpu with SDL and no pad vs without SDL", Window, NoSdl);
+    if (Pads != nullptr) {
+        Against("cpu with two pads vs none", *Pads, &Window);
     }
 }
 

@@ -76,12 +76,16 @@ void BareSubject::Pause()
     Log.Break();
 }
 
-WindowSubject::WindowSubject(std::string_view Name)
+WindowSubject::WindowSubject(std::string_view Name, bool Sdl)
     : PaceSubject(Name),
       space_(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, 65, 0x20, 0, QStringLiteral(" ")),
       minus_(QEvent::KeyPress, Qt::Key_Minus, Qt::KeypadModifier, 82, 0xffad, 0,
-             QStringLiteral("-"))
+             QStringLiteral("-")),
+      sdl_(Sdl)
 {
+    if (!sdl_) {
+        form_.Pads.Timer().stop();
+    }
     form_.show();
     // Connected after the window's own handler, so it sees the tick's outcome.
     QObject::connect(&form_.Timer1.Timer(), &QTimer::timeout, &form_, [this] { AfterTick(); });
@@ -105,11 +109,16 @@ void WindowSubject::Resume()
     } else {
         PressSpace();
     }
+    // The reader's timer as it sets it for a game running.
+    if (sdl_) {
+        form_.Pads.Poll();
+    }
 }
 
 void WindowSubject::Pause()
 {
     form_.Timer1.SetEnabled(false);
+    form_.Pads.Timer().stop();
     Log.Break();
 }
 
@@ -131,8 +140,9 @@ void WindowSubject::AfterTick()
 
 bool PadsSubject::PlugTwoPads()
 {
-    reader_.Poll();
-    if (!reader_.Reads()) {
+    window::PadReader& Reader = Form().Pads;
+    Reader.Poll();
+    if (!Reader.Reads()) {
         return false;
     }
     for (SDL_JoystickID& Pad : pads_) {
@@ -148,8 +158,8 @@ bool PadsSubject::PlugTwoPads()
         }
         Pad = SDL_JoystickGetDeviceInstanceID(Index);
     }
-    reader_.Poll();
-    return reader_.Timer().interval() == window::PadReader::PlayInterval;
+    Reader.Poll();
+    return Form().Shared.Seats.AnyConnected();
 }
 
 PadsSubject::~PadsSubject()
@@ -161,19 +171,6 @@ PadsSubject::~PadsSubject()
             }
         }
     }
-}
-
-void PadsSubject::Resume()
-{
-    WindowSubject::Resume();
-    // Its timer as the reader sets it for a game running.
-    reader_.Poll();
-}
-
-void PadsSubject::Pause()
-{
-    WindowSubject::Pause();
-    reader_.Timer().stop();
 }
 
 } // namespace bench

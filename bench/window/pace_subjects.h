@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bench/shared/tick_log.h"
-#include "window/pad_reader.h"
 #include "window/unit1.h"
 
 #include <QImage>
@@ -92,13 +91,16 @@ public:
     BareWidgetSubject() : BareSubject(Key, true) {}
 };
 
-// The real window, driven through its own key handler; a pause switches its clock off the
-// way the end of a game does, and a resume on again, so the game goes on where it was.
+// The real window as the program makes it, pad reader and all, driven through its own key
+// handler; a pause switches its clock off the way the end of a game does, and a resume on
+// again, so the game goes on where it was. Its title screen idles with no pad, and its reader
+// starts SDL there; then it plays with no pad connected, the reader looking for one on its
+// own timer. Paused, the reader is stopped too, so that it wakes no other subject's slice.
 class WindowSubject : public PaceSubject {
 public:
     static constexpr std::string_view Key = "window";
 
-    WindowSubject() : WindowSubject(Key) {}
+    WindowSubject() : WindowSubject(Key, true) {}
     const QTimer& Timer() const override { return form_.Timer1.Timer(); }
     // Keypad minus doubles the interval, but only while a game runs.
     void Prepare(std::uint32_t Interval) override;
@@ -107,7 +109,9 @@ public:
     void Pause() override;
 
 protected:
-    explicit WindowSubject(std::string_view Name);
+    // Without Sdl, the reader is stopped before its first read, as it stops for good where
+    // SDL does not load: the window as it runs on a machine without SDL.
+    WindowSubject(std::string_view Name, bool Sdl);
     window::TForm1& Form() { return form_; }
 
 private:
@@ -117,28 +121,32 @@ private:
     window::TForm1 form_;
     QKeyEvent space_;
     QKeyEvent minus_;
+    bool sdl_;
     bool started_ = false;
 };
 
-// The real window as the program makes it, with its pad reader: its title screen idles with
-// no pad, then two of SDL's virtual pads are plugged in for the games. (One in the process:
-// SDL has one event queue.) Paused, its reader is stopped too.
+// The window where SDL is absent: the yardstick for the window with SDL and no pad.
+class NoSdlSubject final : public WindowSubject {
+public:
+    static constexpr std::string_view Key = "nosdl";
+    NoSdlSubject() : WindowSubject(Key, false) {}
+};
+
+// The window with two of SDL's virtual pads plugged in for the games (one in the process: SDL
+// has one event queue), read before each tick.
 class PadsSubject final : public WindowSubject {
 public:
     static constexpr std::string_view Key = "pads";
 
-    PadsSubject() : WindowSubject(Key), reader_(Form()) {}
+    PadsSubject() : WindowSubject(Key, true) {}
     ~PadsSubject() override;
     PadsSubject(const PadsSubject&) = delete;
     PadsSubject& operator=(const PadsSubject&) = delete;
 
     // False when SDL would not start or take the pads.
     bool PlugTwoPads();
-    void Resume() override;
-    void Pause() override;
 
 private:
-    window::PadReader reader_;
     std::array<SDL_JoystickID, 2> pads_{-1, -1};
 };
 

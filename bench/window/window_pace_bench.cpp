@@ -5,10 +5,12 @@
 // the title screen idles.
 //
 // Subjects: "timer", the bare widget's timer alone with nothing painted (the floor); "bare", the
-// bare widget; "window", the real window; "pads", the real window with its pad reader, idle with
-// no pad and running with two of SDL's virtual pads plugged in.
-// Usage: window_pace_bench [seconds per running phase, default 10] [timer|bare|window|pads]
-// (one subject alone, for profiling it; all three by default).
+// bare widget; "window", the real window, SDL started and no pad connected; "nosdl", the real
+// window where SDL is absent; "pads", the real window running with two of SDL's virtual pads
+// plugged in.
+// Usage: window_pace_bench [seconds per running phase, default 10]
+//        [timer|bare|window|nosdl|pads]
+// (one subject alone, for profiling it; all of them by default).
 
 #include "pace_phases.h"
 #include "pace_report.h"
@@ -38,6 +40,8 @@ S* AddUnlessOther(std::string_view Only, LoopRunner& Run, PaceRows& Rows, Subjec
     auto Made = std::make_unique<S>();
     S* Subject = Made.get();
     Rows.Idle.push_back(MeasureIdle(Run, *Subject));
+    // Quiet until its turn: what it leaves running would wake the next one's idle.
+    Subject->Pause();
     All.push_back(std::move(Made));
     return Subject;
 }
@@ -57,8 +61,9 @@ int main(int argc, char** argv)
     const std::string_view Only = argc > 2 ? argv[2] : "";
     if (Seconds <= 0 ||
         (!Only.empty() &&
-         !IsKey<TimerSubject, BareWidgetSubject, WindowSubject, PadsSubject>(Only))) {
-        std::fprintf(stderr, "usage: %s [seconds per running phase] [timer|bare|window|pads]\n",
+         !IsKey<TimerSubject, BareWidgetSubject, WindowSubject, NoSdlSubject, PadsSubject>(Only))) {
+        std::fprintf(stderr,
+                     "usage: %s [seconds per running phase] [timer|bare|window|nosdl|pads]\n",
                      argv[0]);
         return 2;
     }
@@ -71,6 +76,7 @@ int main(int argc, char** argv)
     AddUnlessOther<TimerSubject>(Only, Run, Rows, All);
     const PaceSubject* Bare = AddUnlessOther<BareWidgetSubject>(Only, Run, Rows, All);
     const PaceSubject* Window = AddUnlessOther<WindowSubject>(Only, Run, Rows, All);
+    const PaceSubject* NoSdl = AddUnlessOther<NoSdlSubject>(Only, Run, Rows, All);
     PadsSubject* Pads = AddUnlessOther<PadsSubject>(Only, Run, Rows, All);
     if (Pads != nullptr && !Pads->PlugTwoPads()) {
         std::fprintf(stderr, "SDL's virtual pads could not be plugged in\n");
@@ -81,8 +87,8 @@ int main(int argc, char** argv)
     if (Window != nullptr) {
         PrintGoals(Rows, *Window, Bare);
     }
-    if (Window != nullptr && Pads != nullptr) {
-        PrintPadGoals(Rows, *Window, *Pads);
+    if (Window != nullptr) {
+        PrintPadGoals(Rows, *Window, NoSdl, Pads);
     }
     return 0;
 }

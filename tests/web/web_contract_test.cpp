@@ -56,7 +56,7 @@ public:
 
     const duel::FieldCanvas& Field() override { return form_.Image1; }
     const duel::TickClock& Clock() override { return form_.Timer1; }
-    duel::Duel& Game() override { return form_.Game; }
+    duel::Duel& Game() override { return form_.Shared.Game; }
     bool TimerRuns() override { return form_.Timer1.TimerRuns(); }
 
     void PressKey(std::uint16_t VirtualKey) override { form_.FormKeyDown(CodeOf(VirtualKey)); }

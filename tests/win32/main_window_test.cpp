@@ -104,13 +104,13 @@ TEST_F(Form, KeyMessagesDriveTheDuel)
 
     // With Alt held the key reaches the duel as well.
     AltKey(VK_LEFT, 0x4B);
-    EXPECT_EQ(Form1.Game.RedRider.Heading, duel::hdLeft);
+    EXPECT_EQ(Form1.Shared.Game.RedRider.Heading, duel::hdLeft);
     // The physical D key, whatever the layout calls it.
     Key(0xEA, 0x20);
-    EXPECT_EQ(Form1.Game.GreenRider.Heading, duel::hdRight);
+    EXPECT_EQ(Form1.Shared.Game.GreenRider.Heading, duel::hdRight);
     // A key sent by its virtual-key code alone, with no scan code, steers by that code.
     Key('W', 0);
-    EXPECT_EQ(Form1.Game.GreenRider.Heading, duel::hdUp);
+    EXPECT_EQ(Form1.Shared.Game.GreenRider.Heading, duel::hdUp);
     Key(VK_SUBTRACT, 0x4A);
     EXPECT_EQ(Form1.Timer1.Interval(), 2u);
 }
@@ -293,8 +293,8 @@ TEST_F(Form, AGameGoesOnWhileTheWindowIsMinimized)
     Key(VK_SPACE, 0x39);
     ShowWindow(Form1.Handle(), SW_SHOWMINNOACTIVE);
     ASSERT_TRUE(IsIconic(Form1.Handle()));
-    PumpUntil([this] { return Form1.Game.RedRider.Y >= 29 + 5; }, 10000);
-    EXPECT_GE(Form1.Game.RedRider.Y, 29 + 5) << "ticks while minimized";
+    PumpUntil([this] { return Form1.Shared.Game.RedRider.Y >= 29 + 5; }, 10000);
+    EXPECT_GE(Form1.Shared.Game.RedRider.Y, 29 + 5) << "ticks while minimized";
     EXPECT_EQ(Form1.Image1.ReadPixel(145, 29 + 5), 255u);
 }
 

@@ -95,7 +95,7 @@ public:
 
     const duel::FieldCanvas& Field() override { return form_->Image1; }
     const duel::TickClock& Clock() override { return form_->Timer1; }
-    duel::Duel& Game() override { return form_->Game; }
+    duel::Duel& Game() override { return form_->Shared.Game; }
     bool TimerRuns() override { return form_->Timer1.TimerRuns(); }
     void RefuseTimers() override { refused_.Destroy(form_->Timer1); }
     bool GiveTimersAgain() override { return false; }

@@ -80,7 +80,7 @@ public:
 
     const duel::FieldCanvas& Field() override { return form_.Image1->Canvas(); }
     const duel::TickClock& Clock() override { return form_.Timer1; }
-    duel::Duel& Game() override { return form_.Game; }
+    duel::Duel& Game() override { return form_.Shared.Game; }
     bool TimerRuns() override { return form_.Timer1.TimerRuns(); }
     void RefuseTimers() override { MoveToNoThread(form_.Timer1.Timer()); }
     bool GiveTimersAgain() override { return MoveBackHere(form_.Timer1.Timer()); }
