@@ -31,3 +31,5 @@ bash scripts/check-windows-package.sh build/windows
 
 echo "=== package ==="
 bash scripts/check-package.sh
+
+bash scripts/check-release.sh
