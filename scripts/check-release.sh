@@ -47,7 +47,8 @@ if disorderfs --shuffle-dirents=yes "${shared[@]}" --quiet "$varied_store" "$var
     2>"$scratch/disorderfs.log"; then
     # fuse 2's on Debian 12, fuse 3's later.
     fusermount=$(command -v fusermount3 || command -v fusermount)
-    on_exit "$fusermount -u $(printf %q "$varied_mount")"
+    # Lazily: a build stopped on a failure may still hold a file open there for a moment.
+    on_exit "$fusermount -u -z $(printf %q "$varied_mount")"
 else
     fs_order="SKIPPED: disorderfs cannot mount here ($(head -1 "$scratch/disorderfs.log"))"
 fi
@@ -64,11 +65,13 @@ else
     user="SKIPPED: not root, so the same user builds both"
 fi
 varied_locale=ru_RU.UTF-8
+locale_note=$varied_locale
 if ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
     varied_locale=C
+    locale_note="C (SKIPPED: no ru_RU.UTF-8 here; locales-all has it)"
 fi
 echo "the second build: another path ($varied), clock +400 days (faketime), time zone" \
-    "Pacific/Kiritimati, locale $varied_locale, umask 002, a bare environment, one job;" \
+    "Pacific/Kiritimati, locale $locale_note, umask 002, a bare environment, one job;" \
     "user $user; file-system order $fs_order"
 
 declare -A pids
