@@ -107,7 +107,12 @@ for dist in "$control/dist" "$varied/dist"; do
     version=$(dpkg-deb --field "${debs[0]}" Version)
     expected=$(printf '%s\n' SHA256SUMS "zorveni-$version-win64.zip" "zorveni-$version.html" \
         "zorveni_${version}_amd64.deb" | LC_ALL=C sort)
-    actual=$(cd "$dist" && find . -printf '%P\n' | sed '/^$/d' | LC_ALL=C sort)
+    if ninja -C "$dist/../build/dist-web" -t query zorveni_web_app >/dev/null 2>&1; then
+        expected=$(printf '%s\n' "$expected" "zorveni-$version-webapp" | LC_ALL=C sort)
+        [[ -f $dist/zorveni-$version-webapp/index.html ]] ||
+            { echo "FAIL: the web app in $dist has no index.html" >&2; failed=1; }
+    fi
+    actual=$(cd "$dist" && find . -mindepth 1 -maxdepth 1 -printf '%P\n' | LC_ALL=C sort)
     if [[ $actual != "$expected" ]]; then
         echo "FAIL: $dist holds"$'\n'"$actual"$'\n'"want"$'\n'"$expected" >&2
         failed=1
