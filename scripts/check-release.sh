@@ -9,6 +9,8 @@
 # files by the package's own version, and carry the commit's time in the Windows program's
 # header. Installs nothing; removes its copies, mounts and builds, also when it fails.
 #   scripts/check-release.sh
+# By hand rather than with reprotest, which builds the two one after the other and wants sudo and
+# a user set up beforehand for its user variation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
