@@ -77,13 +77,18 @@ echo "the second build: another path ($varied), clock +400 days (faketime), time
     "user $user; file-system order $fs_order"
 
 declare -A pids
+# Only builds not yet waited for: the id of one waited for may be another process's by then.
+stop_builds() {
+    local pid
+    for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null; done
+}
+on_exit stop_builds
 start_build() { # name, folder, umask, then the command
     local name=$1 dir=$2 mask=$3
     shift 3
     setsid bash -c 'cd "$1" && umask "$2" && shift 2 && exec "$@"' bash "$dir" "$mask" \
         timeout --kill-after=30 "$build_timeout" "$@" >"$scratch/$name.log" 2>&1 &
     pids[$name]=$!
-    on_exit "kill -- -${pids[$name]} 2>/dev/null"
 }
 start_build control "$control" 022 env SOURCE_DATE_EPOCH="$epoch" TZ=UTC LC_ALL=C.UTF-8 \
     bash scripts/release.sh
@@ -98,6 +103,7 @@ for name in control varied; do
         cat "$scratch/$name.log" >&2
         failed=1
     fi
+    unset "pids[$name]"
 done
 [[ $failed -eq 0 ]] || exit 1
 

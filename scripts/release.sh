@@ -29,11 +29,16 @@ builds=(dist-linux dist-windows dist-web)
 logs=$(mktemp -d "${TMPDIR:-/tmp}/zorveni-release.XXXXXX")
 on_exit "rm -rf $(printf %q "$logs")"
 declare -A pids
+# Only builds not yet waited for: the id of one waited for may be another process's by then.
+stop_builds() {
+    local pid
+    for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null; done
+}
+on_exit stop_builds
 for preset in "${builds[@]}"; do
     rm -rf "build/$preset"
     setsid cmake --workflow --preset "$preset" >"$logs/$preset.log" 2>&1 &
     pids[$preset]=$!
-    on_exit "kill -- -${pids[$preset]} 2>/dev/null"
 done
 failed=0
 for preset in "${builds[@]}"; do
@@ -44,6 +49,7 @@ for preset in "${builds[@]}"; do
         cat "$logs/$preset.log" >&2
         failed=1
     fi
+    unset "pids[$preset]"
 done
 [[ $failed -eq 0 ]] || exit 1
 
