@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the release from scratch into dist/: the Debian package, the Windows ZIP, the one-file
 # web page, the web app's folder (where the web build has one) and SHA256SUMS over them, each
-# named by the version. Two runs on one commit give the
-# same bytes wherever, whenever and by whomever they are made (scripts/check-release.sh proves
-# it): times come from the commit, paths are mapped out of the binaries, archives get fixed
-# owners, modes and order. Installs nothing; makes build/dist-* and dist/ (both replaced).
+# named by the version. Two runs on one commit give the same bytes wherever, whenever and by
+# whomever they are made (scripts/check-release.sh proves it): times come from the commit, paths
+# are mapped out of the binaries, archives get fixed owners, modes and order. Installs nothing;
+# makes build/dist-* and dist/ (both replaced).
 #   scripts/release.sh
 # SOURCE_DATE_EPOCH, when set, is taken as the release's time (a build from a copy of the source
 # with no git history); else it is the last commit's. CMAKE_BUILD_PARALLEL_LEVEL sets each of
@@ -73,7 +73,8 @@ collect build/dist-web/zorveni.html "zorveni-${version}.html"
 # The web app for a static host, where the web build has one: a folder, every file of it summed.
 if web_app; then collect build/dist-web/web/app "zorveni-${version}-webapp"; fi
 
-# CPack's ZIP keeps the builder's time zone, uid and gid and the file system's order.
+# CPack's ZIP takes its entries in the order the file system lists them (and some CMake versions
+# write local times and the builder's uid and gid): fixed here.
 strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "dist/zorveni-${version}-win64.zip"
 
 sums=$(cd dist && find . -type f -printf '%P\n' | LC_ALL=C sort | xargs -d '\n' sha256sum)
