@@ -114,12 +114,9 @@ for dist in "$control/dist" "$varied/dist"; do
     [[ -f ${debs[0]} ]] || { echo "FAIL: no zorveni_*_amd64.deb in $dist" >&2; failed=1; continue; }
     version=$(dpkg-deb --field "${debs[0]}" Version)
     expected=$(printf '%s\n' SHA256SUMS "zorveni-$version-win64.zip" "zorveni-$version.html" \
-        "zorveni_${version}_amd64.deb" | LC_ALL=C sort)
-    if ninja -C "$dist/../build/dist-web" -t query zorveni_web_app >/dev/null 2>&1; then
-        expected=$(printf '%s\n' "$expected" "zorveni-$version-webapp" | LC_ALL=C sort)
-        [[ -f $dist/zorveni-$version-webapp/index.html ]] ||
-            { echo "FAIL: the web app in $dist has no index.html" >&2; failed=1; }
-    fi
+        "zorveni-$version-webapp" "zorveni_${version}_amd64.deb" | LC_ALL=C sort)
+    [[ -f $dist/zorveni-$version-webapp/index.html ]] ||
+        { echo "FAIL: the web app in $dist has no index.html" >&2; failed=1; }
     actual=$(cd "$dist" && find . -mindepth 1 -maxdepth 1 -printf '%P\n' | LC_ALL=C sort)
     if [[ $actual != "$expected" ]]; then
         echo "FAIL: $dist holds"$'\n'"$actual"$'\n'"want"$'\n'"$expected" >&2

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the release from scratch into dist/: the Debian package, the Windows ZIP, the one-file
-# web page, the web app's folder (where the web build has one) and SHA256SUMS over them, each
+# web page, the web app's folder and SHA256SUMS over them, each
 # named by the version. Two runs on one commit give the same bytes wherever, whenever and by
 # whomever they are made (scripts/check-release.sh proves it): times come from the commit, paths
 # are mapped out of the binaries, archives get fixed owners, modes and order. Installs nothing;
@@ -56,9 +56,6 @@ done
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/dist-linux/CMakeCache.txt)
 [[ -n $version ]] || { echo "no project version in build/dist-linux" >&2; exit 1; }
 
-# Whether the web build makes the web app (target zorveni_web_app).
-web_app() { ninja -C build/dist-web -t query zorveni_web_app >/dev/null 2>&1; }
-
 rm -rf dist
 mkdir dist
 # What the release is made of: where each file is built, and its name in dist/ (a folder is
@@ -70,8 +67,8 @@ collect() {
 collect "build/dist-linux/zorveni_${version}_amd64.deb" "zorveni_${version}_amd64.deb"
 collect "build/dist-windows/zorveni-${version}-win64.zip" "zorveni-${version}-win64.zip"
 collect build/dist-web/zorveni.html "zorveni-${version}.html"
-# The web app for a static host, where the web build has one: a folder, every file of it summed.
-if web_app; then collect build/dist-web/web/app "zorveni-${version}-webapp"; fi
+# The web app for a static host: a folder, every file of it summed.
+collect build/dist-web/web/app "zorveni-${version}-webapp"
 
 # CPack's ZIP takes its entries in the order the file system lists them (and some CMake versions
 # write local times and the builder's uid and gid): fixed here.

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-// What the module asks of the page's own script (page.js).
+// What the module asks of the page's own script (page/page_calls.js).
 namespace web {
 
 class TForm1;
