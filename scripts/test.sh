@@ -26,3 +26,5 @@ bash scripts/check-windows-package.sh build/ci-windows
 
 echo "=== package ==="
 bash scripts/check-package.sh
+
+bash scripts/check-release.sh
