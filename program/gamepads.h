@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 // Gamepads as players' keys, the same for every front end: each window reads its platform's pads
-// into a PadState and hands each change to Gamepads, which presses the keys the player's keyboard
-// would. The pads go through the same path to the rules as the keys.
+// into a PadState and hands each change to its shared form (shared_form.h), whose seats press
+// the keys the player's keyboard would. The pads go through the same path to the rules as the
+// keys.
 namespace program {
 
 // A pad's buttons, as each platform's standard layout names them.
@@ -73,54 +75,105 @@ constexpr std::uint16_t StickDirection(const PadState& Pad, std::uint16_t Before
     return Pad.StickY < 0 ? PadUp : PadDown;
 }
 
-// Each pad seat: which pad plays each player, and what it held last.
+// A platform's button, as a bit of its own reading, and the pad's button it is.
+struct PlatformButton {
+    std::uint32_t Bit;
+    PadButton Pad;
+};
+
+// The pad's buttons held, from a platform's reading of its buttons (a bit each) through its
+// table; a button no table names does nothing.
+constexpr std::uint16_t PadButtonsHeld(std::uint32_t Held, std::span<const PlatformButton> Table)
+{
+    std::uint16_t Buttons = 0;
+    for (const PlatformButton& Button : Table) {
+        if ((Held & Button.Bit) != 0) {
+            Buttons |= Button.Pad;
+        }
+    }
+    return Buttons;
+}
+
+// A stick's axis as the platforms read it, a signed 16-bit count, from -1 to 1 (the count's
+// one extra negative step is -1 too).
+constexpr float StickAxis(std::int16_t Count)
+{
+    const float Axis = static_cast<float>(Count) / 32767.0F;
+    return Axis < -1.0F ? -1.0F : Axis;
+}
+
+// Each pad seat: which pad plays each player, and what it held last; and every pad connected,
+// player or not, so that pads alike are told apart.
 class Gamepads {
 public:
     // No player: the pad connected when both already have one.
     static constexpr int NoPlayer = -1;
+    // No pad: one connected while MaxPads are; it presses nothing.
+    static constexpr int NoPad = -1;
+    // More pads at once than a couch holds, and than XInput's slots and a browser's.
+    static constexpr std::size_t MaxPads = 16;
 
-    // A pad connected, known by what its platform calls it across unplugging (a device's
-    // identity, a slot, a browser's index). A pad gets back the player it had; otherwise the
-    // first player with no pad, red before green, and one never taken before one left free.
-    int Connect(std::uint64_t Identity)
+    // A pad connected, known by its model: what its platform tells of it that stays the same
+    // across unplugging (make and model, a serial number where it has one, an XInput slot).
+    // Pads alike in all of that are told apart by the order they come in: each takes the
+    // lowest number among its model's that no connected pad holds, so the one unplugged and
+    // plugged in again while its twin stays gets its own back. A pad gets back the player it
+    // had; otherwise the first player with no pad, red before green, and one never taken
+    // before one left free. Returns the pad's number for the calls below, or NoPad.
+    int Connect(std::uint64_t Model)
     {
+        std::uint32_t Twin = 0;
+        while (Holds(Model, Twin)) {
+            ++Twin;
+        }
+        int Pad = NoPad;
+        for (std::size_t Slot = 0; Slot < MaxPads && Pad == NoPad; ++Slot) {
+            if (!pads_[Slot].Here) {
+                Pad = static_cast<int>(Slot);
+            }
+        }
+        if (Pad == NoPad) {
+            return NoPad;
+        }
+        pads_[static_cast<std::size_t>(Pad)] = {Model, Twin, true};
         int Free = NoPlayer;
         for (std::size_t Seat = 0; Seat < Players; ++Seat) {
             const PadSeat& Here = seats_[Seat];
-            if (Here.Remembered && Here.Identity == Identity) {
-                seats_[Seat].Connected = true;
-                return static_cast<int>(Seat);
+            if (Here.Remembered && Here.Model == Model && Here.Twin == Twin) {
+                Free = static_cast<int>(Seat);
+                break;
             }
             const bool Better =
                 Free == NoPlayer ||
                 (seats_[static_cast<std::size_t>(Free)].Remembered && !Here.Remembered);
-            if (!Here.Connected && Better) {
+            if (Here.Pad == NoPad && Better) {
                 Free = static_cast<int>(Seat);
             }
         }
         if (Free != NoPlayer) {
-            seats_[static_cast<std::size_t>(Free)] = PadSeat{Identity, 0, 0, true, true};
+            seats_[static_cast<std::size_t>(Free)] = PadSeat{Model, Twin, Pad, 0, 0, true};
         }
-        return Free;
+        return Pad;
     }
 
     // A pad unplugged: its player's keys are let go, and the player waits for it.
-    void Disconnect(std::uint64_t Identity)
+    void Disconnect(int Pad)
     {
-        PadSeat* Seat = Find(Identity);
-        if (Seat != nullptr) {
-            Seat->Connected = false;
+        if (PadSeat* Seat = SeatOf(Pad); Seat != nullptr) {
+            Seat->Pad = NoPad;
             Seat->Buttons = 0;
             Seat->Stick = 0;
+        }
+        if (Pad >= 0 && static_cast<std::size_t>(Pad) < MaxPads) {
+            pads_[static_cast<std::size_t>(Pad)].Here = false;
         }
     }
 
     // The pad's new state: Press(key) for each key it presses, in PadButton's order. A pad
     // with no player presses nothing.
-    template <class KeyPress>
-    void Change(std::uint64_t Identity, const PadState& Now, KeyPress&& Press)
+    template <class KeyPress> void Change(int Pad, const PadState& Now, KeyPress&& Press)
     {
-        PadSeat* Seat = Find(Identity);
+        PadSeat* Seat = SeatOf(Pad);
         if (Seat == nullptr) {
             return;
         }
@@ -138,37 +191,55 @@ public:
     }
 
     // The player a connected pad plays, or NoPlayer.
-    int PlayerOf(std::uint64_t Identity) const
+    int PlayerOf(int Pad) const
     {
         for (std::size_t Seat = 0; Seat < Players; ++Seat) {
-            if (seats_[Seat].Connected && seats_[Seat].Identity == Identity) {
+            if (Pad != NoPad && seats_[Seat].Pad == Pad) {
                 return static_cast<int>(Seat);
             }
         }
         return NoPlayer;
     }
 
-    bool AnyConnected() const { return seats_[0].Connected || seats_[1].Connected; }
+    // Whether a pad that plays a player is connected.
+    bool AnyConnected() const { return seats_[0].Pad != NoPad || seats_[1].Pad != NoPad; }
 
 private:
+    struct ConnectedPad {
+        std::uint64_t Model = 0;
+        std::uint32_t Twin = 0;
+        bool Here = false;
+    };
     struct PadSeat {
-        std::uint64_t Identity = 0;
+        std::uint64_t Model = 0;
+        std::uint32_t Twin = 0;
+        int Pad = NoPad;           // the connected pad that plays it
         std::uint16_t Buttons = 0; // held at the last change
         std::uint16_t Stick = 0;   // where the stick pointed then
         bool Remembered = false;
-        bool Connected = false;
     };
 
-    PadSeat* Find(std::uint64_t Identity)
+    bool Holds(std::uint64_t Model, std::uint32_t Twin) const
+    {
+        for (const ConnectedPad& Pad : pads_) {
+            if (Pad.Here && Pad.Model == Model && Pad.Twin == Twin) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    PadSeat* SeatOf(int Pad)
     {
         for (PadSeat& Seat : seats_) {
-            if (Seat.Connected && Seat.Identity == Identity) {
+            if (Pad != NoPad && Seat.Pad == Pad) {
                 return &Seat;
             }
         }
         return nullptr;
     }
 
+    std::array<ConnectedPad, MaxPads> pads_{};
     std::array<PadSeat, Players> seats_{};
 };
 

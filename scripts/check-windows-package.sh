@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Windows ZIP with cpack in a Windows build tree and checks it as a player gets it:
-# exactly the program (under its Cyrillic name, flagged as UTF-8 so that Windows shows it right)
-# and the licence, at the top of the archive, the program byte for byte the one built.
+# exactly the program (under its Cyrillic name, flagged as UTF-8 so that Windows shows it right),
+# its README and the licence, at the top of the archive, the program byte for byte the one built.
 #   check-windows-package.sh BUILD_DIR     (a configured and built windows preset)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,8 +19,8 @@ import sys, zipfile
 archive, built = sys.argv[1], sys.argv[2]
 entries = {i.filename: i for i in zipfile.ZipFile(archive).infolist()}
 failures = []
-if set(entries) != {"Зорвени.exe", "LICENSE.txt"}:
-    failures.append("entries %s, want Зорвени.exe and LICENSE.txt" % sorted(entries))
+if set(entries) != {"Зорвени.exe", "LICENSE.txt", "README.txt"}:
+    failures.append("entries %s, want Зорвени.exe, LICENSE.txt and README.txt" % sorted(entries))
 program = entries.get("Зорвени.exe")
 if program is not None:
     if not program.flag_bits & 0x800:

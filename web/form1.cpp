@@ -1,13 +1,14 @@
 #include "web/form1.h"
 
-#include "program/key_down.h"
-#include "program/title_screen.h"
 #include "web/key_map.h"
 #include "web/page_calls.h"
+#include "web/standard_pad.h"
+
+#include <functional>
 
 namespace web {
 
-TForm1::TForm1() : Game(Image1, Timer1)
+TForm1::TForm1() : Shared(Image1, Timer1, *this)
 {
     Timer1.OnTimer = [this](std::int32_t Due) { Timer1Timer(Due); };
     changed_.Add(duel::WholeField);
@@ -16,12 +17,7 @@ TForm1::TForm1() : Game(Image1, Timer1)
 
 void TForm1::FormCreate()
 {
-    ShowTitle();
-}
-
-void TForm1::ShowTitle()
-{
-    program::WriteTitleScreen(Image1);
+    Shared.ShowTitle();
     ShowChanges();
 }
 
@@ -31,33 +27,28 @@ bool TForm1::FormKeyDown(std::string_view Code)
     if (Key == 0) {
         return false;
     }
-    KeyDown(Key);
+    Shared.KeyDown(Key);
     ShowChanges();
     return true;
 }
 
-int TForm1::FormPad(std::uint64_t Identity, PadReading Reading, const program::PadState& Now,
-                    bool Acts)
+// Ids alike in the hash are pads alike: the seats tell them apart as they do twins.
+int TForm1::FormPadCame(std::string_view Id)
 {
-    if (Reading == PadReading::Gone) {
-        pads_.Disconnect(Identity);
-        return program::Gamepads::NoPlayer;
-    }
-    if (Reading == PadReading::Came) {
-        pads_.Connect(Identity);
-    }
-    pads_.Change(Identity, Now, [this, Acts](std::uint16_t Key) {
-        if (Acts) {
-            KeyDown(Key);
-        }
-    });
-    ShowChanges();
-    return pads_.PlayerOf(Identity);
+    return Shared.Seats.Connect(std::hash<std::string_view>{}(Id));
 }
 
-void TForm1::KeyDown(std::uint16_t Key)
+int TForm1::FormPad(int Pad, std::uint32_t Pressed, float StickX, float StickY, bool Active)
 {
-    program::KeyDownOrErrorBox(Game, Key, ShowErrorBox);
+    active_ = Active;
+    Shared.PadRead(Pad, ToPadState(Pressed, StickX, StickY));
+    ShowChanges();
+    return Shared.Seats.PlayerOf(Pad);
+}
+
+void TForm1::FormPadGone(int Pad)
+{
+    Shared.Seats.Disconnect(Pad);
 }
 
 void TForm1::Timer1Timer(std::int32_t Due)
@@ -65,9 +56,14 @@ void TForm1::Timer1Timer(std::int32_t Due)
     // The ticks a late timer call owes, each as if on time, up to the one that ends the game
     // (it stops the clock); then the field goes on the canvas once.
     for (; Due > 0 && Timer1.Enabled(); --Due) {
-        Game.Tick();
+        Shared.Tick();
     }
     ShowChanges();
+}
+
+void TForm1::ShowErrorBox(std::string_view Caption, std::string_view Message)
+{
+    web::ShowErrorBox(Caption, Message);
 }
 
 void TForm1::ShowChanges()

@@ -4,29 +4,46 @@
 #include "web/page_calls.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <emscripten.h>
 #include <string_view>
 
+namespace {
+
+// What the page wrote into Buffer: its first Bytes, and no more than the buffer holds.
+template <std::size_t Size>
+std::string_view Written(const std::array<char, Size>& Buffer, int Bytes)
+{
+    return {Buffer.data(), std::min(static_cast<std::size_t>(std::max(Bytes, 0)), Size)};
+}
+
+} // namespace
+
 // The page's key handler: the code of the key that went down is in Form->KeyCode. Returns 1
 // for the game's own keys, whose default action (scrolling, going back) the page then stops.
 extern "C" EMSCRIPTEN_KEEPALIVE int zorveni_key_down(web::TForm1* Form, int CodeBytes)
 {
-    const std::size_t Bytes =
-        std::min(static_cast<std::size_t>(std::max(CodeBytes, 0)), Form->KeyCode.size());
-    return Form->FormKeyDown(std::string_view(Form->KeyCode.data(), Bytes)) ? 1 : 0;
+    return Form->FormKeyDown(Written(Form->KeyCode, CodeBytes)) ? 1 : 0;
 }
 
-// The page's reading of a pad (see TForm1::FormPad): Reading 0 gone, 1 held, 2 on its first
-// reading; Buttons as program::PadButton's bits, the left stick at X, Y. Returns its player
-// (0 red, 1 green) or -1.
-extern "C" EMSCRIPTEN_KEEPALIVE int zorveni_pad(web::TForm1* Form, int Identity, int Reading,
-                                                int Buttons, float X, float Y, int Acts)
+// The page's pads (see TForm1::FormPadCame, FormPad and FormPadGone): a pad came, its id in
+// Form->PadName; its reading, Pressed the standard mapping's buttons a bit each; gone.
+extern "C" EMSCRIPTEN_KEEPALIVE int zorveni_pad_came(web::TForm1* Form, int IdBytes)
 {
-    return Form->FormPad(static_cast<std::uint64_t>(Identity),
-                         static_cast<web::TForm1::PadReading>(Reading),
-                         program::PadState{static_cast<std::uint16_t>(Buttons), X, Y}, Acts != 0);
+    return Form->FormPadCame(Written(Form->PadName, IdBytes));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int zorveni_pad(web::TForm1* Form, int Pad, int Pressed, float X,
+                                                float Y, int Active)
+{
+    return Form->FormPad(Pad, static_cast<std::uint32_t>(Pressed), X, Y, Active != 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zorveni_pad_gone(web::TForm1* Form, int Pad)
+{
+    Form->FormPadGone(Pad);
 }
 
 // The page's start, once the module is ready. Not main(): a returning main() ends in the

@@ -1,16 +1,19 @@
 """Build step: the one-file page.
 
-Puts the page's style and its own script (minified by esbuild), the module (its script, and its
-wasm when that is a file of its own), the window's caption and the icon as a data: URL into the
-page's markup, with a Content-Security-Policy that lets in exactly these two scripts and this
-style, by their SHA-256, and the module's wasm, and nothing else: no other script, no request
-anywhere.
+Puts the page's style (minified by esbuild), its own script (its modules bundled by esbuild), the
+module (its script, and its wasm when that is a file of its own), the window's caption and the
+icon as a data: URL into the page's markup, with a Content-Security-Policy that lets in exactly
+these two scripts and this style, by their SHA-256, and the module's wasm, and nothing else: no
+other script, no request anywhere. With --manifest (the web app's page) the page links its
+manifest and its home screen icon, names its service worker, and its policy lets in those three
+from its own folder too.
 """
 
 import argparse
 import base64
 import hashlib
-import re
+import html
+import json
 import subprocess
 import sys
 
@@ -20,17 +23,31 @@ def read(path):
         return f.read()
 
 
-def minify(esbuild, path, loader):
-    """The page's own script or style as the browser needs it (ES5 syntax kept for the script,
-    so that older browsers read it too)."""
-    target = ["--target=es5"] if loader == "js" else []
+def minify_style(esbuild, path):
+    """The page's style as the browser needs it."""
     with open(path, "rb") as source:
-        done = subprocess.run([esbuild, "--minify", "--loader=" + loader, *target,
-                               "--charset=utf8", "--log-level=warning"],
+        done = subprocess.run([esbuild, "--minify", "--loader=css", "--charset=utf8",
+                               "--log-level=warning"],
                               stdin=source, stdout=subprocess.PIPE, check=False)
     if done.returncode != 0:
         sys.exit("esbuild could not minify %s" % path)
     return done.stdout.decode("utf-8").strip()
+
+
+def bundle(esbuild, entry):
+    """The page's own script: its entry and the modules it imports, as one minified script in
+    ES5 syntax, so that older browsers read it too."""
+    done = subprocess.run([esbuild, entry, "--bundle", "--format=iife", "--target=es5",
+                           "--minify", "--charset=utf8", "--log-level=warning"],
+                          stdout=subprocess.PIPE, check=False)
+    if done.returncode != 0:
+        sys.exit("esbuild could not bundle %s" % entry)
+    return done.stdout.decode("utf-8").strip()
+
+
+def read_caption(facts):
+    """The window's Caption, as the game's facts (the build's facts.json) say."""
+    return json.loads(read(facts))["Caption"]
 
 
 def csp_hash(text):
@@ -43,18 +60,21 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--esbuild", required=True)
     parser.add_argument("--template", required=True)
-    parser.add_argument("--script", required=True, help="the page's own script")
+    parser.add_argument("--script", required=True, help="the entry of the page's own script")
     parser.add_argument("--style", help="the page's style")
     parser.add_argument("--module", required=True, help="the module's script")
     parser.add_argument("--wasm", help="the module's wasm, when not inside its script")
-    parser.add_argument("--caption-header", help="the header that holds the window's Caption")
+    parser.add_argument("--facts", help="the game's facts (JSON), which hold the window's Caption")
     parser.add_argument("--icon", help="the .ico the page shows")
+    parser.add_argument("--manifest", help="the web app's manifest, beside the page")
+    parser.add_argument("--touch-icon", help="the home screen's icon, beside the page")
+    parser.add_argument("--worker", help="the web app's service worker, beside the page")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
 
     page = read(args.template)
-    page_script = minify(args.esbuild, args.script, "js")
-    page_style = minify(args.esbuild, args.style, "css") if args.style else ""
+    page_script = bundle(args.esbuild, args.script)
+    page_style = minify_style(args.esbuild, args.style) if args.style else ""
     module_script = read(args.module)
     # The module gets its wasm as its wasmBinary, decoded from base64 at once, natively where
     # the browser can: the module then neither fetches it nor decodes it in script.
@@ -72,26 +92,35 @@ def main():
         if end in text.lower():
             sys.exit("%s holds %s, which would end its element early" % (name, end))
 
-    caption = ""
-    if args.caption_header:
-        found = re.search(r'inline constexpr std::string_view Caption = "([^"]*)";',
-                          read(args.caption_header))
-        if not found:
-            sys.exit("no Caption in %s" % args.caption_header)
-        caption = found.group(1)
+    caption = read_caption(args.facts) if args.facts else ""
 
     icon = "data:,"
     if args.icon:
         with open(args.icon, "rb") as f:
             icon = "data:image/x-icon;base64," + base64.b64encode(f.read()).decode("ascii")
 
+    app = (args.manifest, args.touch_icon, args.worker)
+    if any(app) and not all(app):
+        sys.exit("a web app's page needs --manifest, --touch-icon and --worker together")
+    app_links = app_attributes = app_policy = ""
+    images = "data:"
+    if all(app):
+        app_links = ('<link rel="manifest" href="%s">\n<link rel="apple-touch-icon" href="%s">\n'
+                     % (html.escape(args.manifest), html.escape(args.touch_icon)))
+        app_attributes = ' data-worker="%s"' % html.escape(args.worker)
+        app_policy = "manifest-src 'self'; worker-src 'self'; "
+        images = "data: 'self'"
+
     # 'wasm-unsafe-eval' lets the module compile its own wasm, and only that: eval stays off.
     policy = ("default-src 'none'; script-src %s %s 'wasm-unsafe-eval'; style-src %s; "
-              "img-src data:; base-uri 'none'; form-action 'none'"
-              % (csp_hash(page_script), csp_hash(module_script), csp_hash(page_style)))
+              "img-src %s; %sbase-uri 'none'; form-action 'none'"
+              % (csp_hash(page_script), csp_hash(module_script), csp_hash(page_style), images,
+                 app_policy))
 
     # The markup's own fields first: the texts put in after them may hold anything.
-    for field, text in (("@CONTENT_SECURITY_POLICY@", policy), ("@CAPTION@", caption),
+    for field, text in (("@CONTENT_SECURITY_POLICY@", policy),
+                        ("@APP_ATTRIBUTES@", app_attributes), ("@APP_LINKS@", app_links),
+                        ("@CAPTION@", caption),
                         ("@ICON_HREF@", icon), ("@PAGE_STYLE@", page_style),
                         ("@MODULE_SCRIPT@", module_script), ("@PAGE_SCRIPT@", page_script)):
         page = page.replace(field, text)

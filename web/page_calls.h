@@ -6,13 +6,14 @@
 #include <span>
 #include <string_view>
 
-// What the module asks of the page's own script (page.js).
+// What the module asks of the page's own script (page/page_calls.js).
 namespace web {
 
 class TForm1;
 
 // Hands the page the form it drives: where the field's pixels are, where to write a key's
-// code, and the window's sizes to lay itself out by.
+// code and a pad's id, which of a pad's buttons are Start, and the window's sizes to lay
+// itself out by.
 void AttachPage(TForm1& Form);
 // Puts a rectangle of the field's pixels on the canvas, and only that.
 void PutFieldRect(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height);

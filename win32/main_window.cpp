@@ -1,8 +1,6 @@
 #include "win32/main_window.h"
 
 #include "program/form_settings.h"
-#include "program/key_down.h"
-#include "program/title_screen.h"
 #include "win32/display_scale.h"
 #include "win32/error_message_box.h"
 #include "win32/key_message.h"
@@ -56,8 +54,8 @@ SIZE ClientAtBaseDpi()
 } // namespace
 
 TForm1::TForm1(HINSTANCE Instance, PadReader ReadPad)
-    : Timer1([this] { Timer1Timer(); }), Game(Image1, Timer1),
-      Pads(std::move(ReadPad), [this](std::uint16_t Key) { FormKeyDown(Key); })
+    : Timer1([this] { Timer1Timer(); }), Shared(Image1, Timer1, *this),
+      Pads(Shared, std::move(ReadPad))
 {
     RegisterFormClass(Instance, &TForm1::WindowProc);
     const std::wstring Caption = ToWide(program::Caption);
@@ -74,6 +72,7 @@ TForm1::TForm1(HINSTANCE Instance, PadReader ReadPad)
         FitToScreen();
     }
     Refit();
+    Pads.Start(handle_);
     // Show: each change of the field repaints exactly the part of the screen it covers.
     Image1.SetChangeHook([this](const duel::FieldRect& Area) {
         if (handle_ != nullptr) {
@@ -93,25 +92,33 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate()
 {
-    ShowTitle();
-}
-
-void TForm1::ShowTitle()
-{
-    program::WriteTitleScreen(Image1);
+    Shared.ShowTitle();
 }
 
 void TForm1::FormKeyDown(std::uint16_t Key)
 {
-    program::KeyDownOrErrorBox(Game, Key,
-                               [this](std::string_view Caption, std::string_view Message) {
-                                   ShowErrorBox(handle_, Caption, Message);
-                               });
+    Shared.KeyDown(Key);
 }
 
 void TForm1::Timer1Timer()
 {
-    Game.Tick();
+    Shared.Tick();
+}
+
+void TForm1::ShowErrorBox(std::string_view Caption, std::string_view Message)
+{
+    win32::ShowErrorBox(handle_, Caption, Message);
+}
+
+// Becoming active, the pads are read first, while the window is not active yet: what a pad
+// holds as it becomes active is no press, only what it presses after.
+void TForm1::Activate(bool Active)
+{
+    if (Active && !active_) {
+        Pads.ReadAll();
+    }
+    active_ = Active;
+    Pads.Pace();
 }
 
 RECT TForm1::OnClient(const duel::FieldRect& Area) const
@@ -211,8 +218,14 @@ LRESULT TForm1::Dispatch(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam
         // Alt is held: the duel sees the key too, then Windows (Alt+F4, the system menu).
         FormKeyDown(VirtualKeyOf(WParam, LParam));
         break;
-    case WM_ACTIVATE: Pads.Activate(LOWORD(WParam) != WA_INACTIVE); break;
-    case WM_DEVICECHANGE: Pads.DevicesChanged(); return TRUE;
+    case WM_ACTIVATE: Activate(LOWORD(WParam) != WA_INACTIVE); break;
+    case WM_DEVICECHANGE: Pads.ReadAll(); return TRUE;
+    case WM_TIMER:
+        if (WParam == XInputPads::TimerId) {
+            Pads.TimerFired();
+            return 0;
+        }
+        break;
     case WM_SIZE:
         // A minimized window has no client area; the view stays where it was.
         if (WParam != SIZE_MINIMIZED) {

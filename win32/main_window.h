@@ -1,6 +1,6 @@
 #pragma once
 
-#include "duel/game.h"
+#include "program/shared_form.h"
 #include "win32/gdi_field.h"
 #include "win32/scroll_box.h"
 #include "win32/window_timer.h"
@@ -9,12 +9,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace win32 {
 
 // The main window: the field (Image1) shown 8 pixels in from the client area's corner, the
-// clock (Timer1), the duel they drive, and the players' pads. Made once by the program's start.
-class TForm1 {
+// clock (Timer1), the players' pads, and the shared form they give the duel to. Made once by
+// the program's start.
+class TForm1 : public program::FormPlatform {
 public:
     // Creates the window, hidden, from the stored settings and runs FormCreate. Throws
     // std::runtime_error with the system's message when Windows gives no window. The pads are
@@ -26,8 +28,7 @@ public:
 
     GdiField Image1;
     WindowTimer Timer1;
-    duel::Duel Game;
-    // Each press of a pad goes to FormKeyDown, as a key's.
+    program::SharedForm Shared;
     XInputPads Pads;
 
     // Called when the window goes (closed, or destroyed with the form): the program's message
@@ -38,7 +39,9 @@ public:
     void FormCreate();
     void FormKeyDown(std::uint16_t Key);
     void Timer1Timer();
-    void ShowTitle();
+
+    bool IsActive() const override { return active_; }
+    void ShowErrorBox(std::string_view Caption, std::string_view Message) override;
 
     // Null once the window has been closed.
     HWND Handle() const { return handle_; }
@@ -48,6 +51,7 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
     LRESULT Dispatch(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+    void Activate(bool Active);
     void Paint();
     void FitToScreen();
     SIZE SizeAtDpi(int NewDpi) const;
@@ -55,6 +59,7 @@ private:
     void Refit();
 
     HWND handle_ = nullptr;
+    bool active_ = false;
     int scale_ = 1;
     ScrollBox scrollBox_;
 };

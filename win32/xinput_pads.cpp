@@ -1,6 +1,5 @@
 #include "win32/xinput_pads.h"
 
-#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -19,10 +18,17 @@ constexpr std::uint32_t PlayPeriod = USER_TIMER_MINIMUM;
 
 using GetStateFunction = DWORD(WINAPI*)(DWORD, XINPUT_STATE*);
 
-float StickAxis(SHORT Value)
-{
-    return std::max(-1.0F, static_cast<float>(Value) / 32767.0F);
-}
+// XInput's buttons the game answers; Back starts a game too.
+constexpr program::PlatformButton PadButtons[] = {
+    {XINPUT_GAMEPAD_DPAD_UP, program::PadUp},
+    {XINPUT_GAMEPAD_DPAD_DOWN, program::PadDown},
+    {XINPUT_GAMEPAD_DPAD_LEFT, program::PadLeft},
+    {XINPUT_GAMEPAD_DPAD_RIGHT, program::PadRight},
+    {XINPUT_GAMEPAD_START, program::PadStart},
+    {XINPUT_GAMEPAD_BACK, program::PadStart},
+    {XINPUT_GAMEPAD_LEFT_SHOULDER, program::PadSlower},
+    {XINPUT_GAMEPAD_RIGHT_SHOULDER, program::PadFaster},
+};
 
 } // namespace
 
@@ -49,54 +55,33 @@ PadReader SystemPadReader()
 
 program::PadState ToPadState(const XINPUT_GAMEPAD& Pad)
 {
-    static constexpr std::array<std::pair<WORD, std::uint16_t>, 8> Buttons{{
-        {XINPUT_GAMEPAD_DPAD_UP, program::PadUp},
-        {XINPUT_GAMEPAD_DPAD_DOWN, program::PadDown},
-        {XINPUT_GAMEPAD_DPAD_LEFT, program::PadLeft},
-        {XINPUT_GAMEPAD_DPAD_RIGHT, program::PadRight},
-        {XINPUT_GAMEPAD_START, program::PadStart},
-        {XINPUT_GAMEPAD_BACK, program::PadStart},
-        {XINPUT_GAMEPAD_LEFT_SHOULDER, program::PadSlower},
-        {XINPUT_GAMEPAD_RIGHT_SHOULDER, program::PadFaster},
-    }};
-    program::PadState State;
-    for (const auto& [Bit, Button] : Buttons) {
-        if ((Pad.wButtons & Bit) != 0) {
-            State.Buttons |= Button;
-        }
-    }
-    State.StickX = StickAxis(Pad.sThumbLX);
-    State.StickY = -StickAxis(Pad.sThumbLY);
-    return State;
+    return {program::PadButtonsHeld(Pad.wButtons, PadButtons), program::StickAxis(Pad.sThumbLX),
+            -program::StickAxis(Pad.sThumbLY)};
 }
 
-XInputPads::XInputPads(PadReader Read, KeyPress Press)
-    : read_(std::move(Read)), press_(std::move(Press)), poll_([this] {
-          // A slow timer is the scan itself; a fast one scans when a second has passed.
-          Poll(poll_.Interval() == ScanPeriod);
-      })
+XInputPads::XInputPads(program::SharedForm& Form, PadReader Read)
+    : form_(Form), read_(std::move(Read))
 {
+    pads_.fill(program::Gamepads::NoPad);
+}
+
+void XInputPads::Start(HWND Window)
+{
+    window_ = Window;
     Pace();
 }
 
-void XInputPads::Activate(bool Active)
-{
-    if (Active == active_) {
-        return;
-    }
-    if (Active && read_) {
-        // Still inactive while read: what is held now is where the pads start from.
-        Poll(true);
-    }
-    active_ = Active;
-    Pace();
-}
-
-void XInputPads::DevicesChanged()
+void XInputPads::ReadAll()
 {
     if (read_) {
         Poll(true);
     }
+}
+
+void XInputPads::TimerFired()
+{
+    // A slow timer is the scan itself; a fast one scans when a second has passed.
+    Poll(period_ == ScanPeriod);
 }
 
 void XInputPads::Poll(bool EverySlot)
@@ -107,23 +92,22 @@ void XInputPads::Poll(bool EverySlot)
         lastScan_ = Now;
     }
     for (DWORD Slot = 0; Slot < XUSER_MAX_COUNT; ++Slot) {
-        if (!connected_[Slot] && !EverySlot) {
+        int& Pad = pads_[Slot];
+        const bool Was = Pad != program::Gamepads::NoPad;
+        if (!Was && !EverySlot) {
             continue;
         }
         XINPUT_STATE State{};
         const bool Here = read_(Slot, State) == ERROR_SUCCESS;
-        if (Here && !connected_[Slot]) {
-            seats_.Connect(Slot);
-        } else if (!Here && connected_[Slot]) {
-            seats_.Disconnect(Slot);
+        if (Here && !Was) {
+            // A slot holds one pad at a time: the slot is the pad's model.
+            Pad = form_.Seats.Connect(Slot);
+        } else if (!Here && Was) {
+            form_.Seats.Disconnect(Pad);
+            Pad = program::Gamepads::NoPad;
         }
-        connected_[Slot] = Here;
         if (Here) {
-            seats_.Change(Slot, ToPadState(State.Gamepad), [this](std::uint16_t Key) {
-                if (active_) {
-                    press_(Key);
-                }
-            });
+            form_.PadRead(Pad, ToPadState(State.Gamepad));
         }
     }
     Pace();
@@ -131,13 +115,21 @@ void XInputPads::Poll(bool EverySlot)
 
 void XInputPads::Pace()
 {
-    try {
-        poll_.SetInterval(active_ && seats_.AnyConnected() ? PlayPeriod : ScanPeriod);
-        poll_.SetEnabled(static_cast<bool>(read_));
-    } catch (const duel::ClockError&) {
+    std::uint32_t Period = 0;
+    if (read_ && window_ != nullptr) {
+        Period = form_.IsActive() && form_.Seats.AnyConnected() ? PlayPeriod : ScanPeriod;
+    }
+    if (Period == period_) {
+        return;
+    }
+    if (Period == 0) {
+        KillTimer(window_, TimerId);
+    } else if (SetTimer(window_, TimerId, Period, nullptr) == 0) {
         // Windows gave no timer: the pads are read again when the window is activated or a
         // device comes; the keyboard plays on.
+        Period = 0;
     }
+    period_ = Period;
 }
 
 } // namespace win32

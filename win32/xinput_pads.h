@@ -1,7 +1,6 @@
 #pragma once
 
-#include "program/gamepads.h"
-#include "win32/window_timer.h"
+#include "program/shared_form.h"
 #include "win32/windows_api.h"
 
 #include <array>
@@ -23,36 +22,42 @@ PadReader SystemPadReader();
 // Back, the shoulders. XInput's stick counts up as positive.
 program::PadState ToPadState(const XINPUT_GAMEPAD& Pad);
 
-// The four XInput slots as players' pads, each slot one pad: reads them on a timer of its own
-// and hands each change to the seats, which press the keys (Press) while the window is active.
-// A pad in play is read at every tick of Windows' clock; the empty slots, costly to read, once
-// a second; with no pad the timer wakes once a second, and never with no XInput.
+// The four XInput slots, each slot one pad, read on a timer of their own on the form's window
+// and handed to the form as each pad's reading. A pad in play in the active window is read at
+// every tick of Windows' clock; the empty slots, costly to read, once a second; with no pad
+// the timer wakes once a second, and never with no XInput.
 class XInputPads {
 public:
-    using KeyPress = std::function<void(std::uint16_t VirtualKey)>;
+    // The pads' timer on the form's window: its WM_TIMER goes to TimerFired.
+    static constexpr UINT_PTR TimerId = 1;
 
-    XInputPads(PadReader Read, KeyPress Press);
+    XInputPads(program::SharedForm& Form, PadReader Read);
+    XInputPads(const XInputPads&) = delete;
+    XInputPads& operator=(const XInputPads&) = delete;
 
-    // The window became active or inactive. What a pad holds as its window becomes active is
-    // no press: only what it presses after.
-    void Activate(bool Active);
-    // Windows says a device came or went: every slot is read now.
-    void DevicesChanged();
+    // The form's window is made: the pads' timer starts on it.
+    void Start(HWND Window);
+    // Every slot read now, as it stands: Windows says a device came or went, or the window is
+    // becoming active (read before it counts as active, what a pad holds then is no press).
+    void ReadAll();
+    // The timer at the pace the pads and the window want now (the window became active or
+    // inactive).
+    void Pace();
+    void TimerFired();
 
     // How often the slots are read now (milliseconds; 0: never).
-    std::uint32_t PollPeriod() const { return poll_.Enabled() ? poll_.Interval() : 0; }
+    std::uint32_t PollPeriod() const { return period_; }
 
 private:
     void Poll(bool EverySlot);
-    void Pace();
 
+    program::SharedForm& form_;
     PadReader read_;
-    KeyPress press_;
-    program::Gamepads seats_;
-    std::array<bool, XUSER_MAX_COUNT> connected_{};
+    // The seats' number of the pad in each slot, or NoPad.
+    std::array<int, XUSER_MAX_COUNT> pads_;
     ULONGLONG lastScan_ = 0;
-    bool active_ = false;
-    WindowTimer poll_;
+    HWND window_ = nullptr;
+    std::uint32_t period_ = 0;
 };
 
 } // namespace win32

@@ -1,10 +1,6 @@
 #include "window/pad_reader.h"
 
-#include "window/unit1.h"
-
-#include <QEvent>
 #include <SDL.h>
-#include <algorithm>
 #include <dlfcn.h>
 #include <functional>
 #include <string>
@@ -15,27 +11,23 @@ namespace window {
 
 namespace {
 
-struct ButtonBit {
-    SDL_GameControllerButton Sdl;
-    program::PadButton Pad;
-};
-
-// SDL's buttons the game answers; the menu button (back, view, select) starts a game too.
-constexpr ButtonBit PadButtons[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, program::PadUp},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, program::PadDown},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, program::PadLeft},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, program::PadRight},
-    {SDL_CONTROLLER_BUTTON_START, program::PadStart},
-    {SDL_CONTROLLER_BUTTON_BACK, program::PadStart},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, program::PadSlower},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, program::PadFaster},
-};
-
-float StickFor(std::int16_t Value)
+constexpr std::uint32_t Held(SDL_GameControllerButton Button)
 {
-    return std::max(-1.0F, static_cast<float>(Value) / SDL_JOYSTICK_AXIS_MAX);
+    return 1U << static_cast<unsigned>(Button);
 }
+
+// SDL's buttons the game answers, as bits of Pad::Buttons; the menu button (back, view,
+// select) starts a game too.
+constexpr program::PlatformButton PadButtons[] = {
+    {Held(SDL_CONTROLLER_BUTTON_DPAD_UP), program::PadUp},
+    {Held(SDL_CONTROLLER_BUTTON_DPAD_DOWN), program::PadDown},
+    {Held(SDL_CONTROLLER_BUTTON_DPAD_LEFT), program::PadLeft},
+    {Held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), program::PadRight},
+    {Held(SDL_CONTROLLER_BUTTON_START), program::PadStart},
+    {Held(SDL_CONTROLLER_BUTTON_BACK), program::PadStart},
+    {Held(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), program::PadSlower},
+    {Held(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), program::PadFaster},
+};
 
 struct PlayerColour {
     Uint8 Red, Green, Blue;
@@ -80,16 +72,13 @@ struct PadReader::SdlCalls {
 };
 #undef ZORVENI_SDL_CALLS
 
-PadReader::PadReader(TForm1& Form) : form_(Form)
+PadReader::PadReader(program::SharedForm& Form, const TimerClock& Ticks)
+    : form_(Form), ticks_(Ticks)
 {
     // SDL starts at the first read, well after the window's first paint: its start takes
     // milliseconds (more when its libraries are first loaded).
     connect(&timer_, &QTimer::timeout, this, &PadReader::Poll);
     timer_.start(PlugInterval);
-    QTimer& Ticks = form_.Timer1.Timer();
-    Ticks.installEventFilter(this);
-    // After the window's own handler: the tick that ends a game brings the reader's timer back.
-    connect(&Ticks, &QTimer::timeout, this, &PadReader::Schedule);
 }
 
 bool PadReader::Start()
@@ -103,31 +92,32 @@ bool PadReader::Start()
     reads_ = sdl_ != nullptr && sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!reads_) {
         timer_.stop();
-        form_.Timer1.Timer().removeEventFilter(this);
-        disconnect(&form_.Timer1.Timer(), nullptr, this, nullptr);
     }
     return reads_;
 }
 
-bool PadReader::eventFilter(QObject* Watched, QEvent* Event)
+bool PadReader::BeforeTick()
 {
-    if (Event->type() == QEvent::Timer && reads_) {
-        Poll();
+    if (!reads_ || !form_.Seats.AnyConnected()) {
+        return true;
     }
-    return QObject::eventFilter(Watched, Event);
+    const std::uint32_t Interval = ticks_.Interval();
+    Poll();
+    return ticks_.Enabled() && ticks_.Interval() == Interval;
+}
+
+void PadReader::AfterTick()
+{
+    if (reads_) {
+        Schedule();
+    }
 }
 
 void PadReader::Schedule()
 {
-    int Interval = PlugInterval;
-    if (seats_.AnyConnected()) {
-        const QTimer& Ticks = form_.Timer1.Timer();
-        if (!Ticks.isActive()) {
-            Interval = PlayInterval;
-        } else if (Ticks.interval() <= PlugInterval) {
-            timer_.stop();
-            return;
-        }
+    int Interval = GameInterval;
+    if (!ticks_.Enabled()) {
+        Interval = form_.Seats.AnyConnected() ? PlayInterval : PlugInterval;
     }
     if (!timer_.isActive() || timer_.interval() != Interval) {
         timer_.start(Interval);
@@ -181,9 +171,9 @@ void PadReader::Added(int DeviceIndex)
         sdl_->GameControllerClose(Controller);
         return;
     }
-    const std::uint64_t Identity = IdentityOf(Controller);
-    pads_.push_back(Pad{Controller, Instance, Identity});
-    const int Player = seats_.Connect(Identity);
+    const int Number = form_.Seats.Connect(ModelOf(Controller));
+    pads_.push_back(Pad{Controller, Instance, Number});
+    const int Player = form_.Seats.PlayerOf(Number);
     sdl_->GameControllerSetPlayerIndex(Controller, Player);
     if (Player != program::Gamepads::NoPlayer) {
         const PlayerColour& Colour = PlayerColours[static_cast<std::size_t>(Player)];
@@ -197,7 +187,7 @@ void PadReader::Removed(SDL_JoystickID Instance)
     if (Gone == nullptr) {
         return;
     }
-    seats_.Disconnect(Gone->Identity);
+    form_.Seats.Disconnect(Gone->Number);
     sdl_->GameControllerClose(Gone->Controller);
     pads_.erase(pads_.begin() + (Gone - pads_.data()));
 }
@@ -232,19 +222,9 @@ void PadReader::Axis(SDL_JoystickID Instance, std::uint8_t Which, std::int16_t V
 // Each event is a change of its own, so a press and its release read together still press.
 void PadReader::Changed(const Pad& Here)
 {
-    program::PadState State{0, StickFor(Here.StickX), StickFor(Here.StickY)};
-    for (const ButtonBit& Button : PadButtons) {
-        if ((Here.Buttons & (1U << static_cast<unsigned>(Button.Sdl))) != 0) {
-            State.Buttons |= Button.Pad;
-        }
-    }
-    // A pad held while another window is active follows its buttons and presses nothing, so
-    // what it holds does not fire when the window becomes active.
-    seats_.Change(Here.Identity, State, [this](std::uint16_t Key) {
-        if (form_.isActiveWindow()) {
-            form_.KeyDown(Key);
-        }
-    });
+    form_.PadRead(Here.Number, program::PadState{program::PadButtonsHeld(Here.Buttons, PadButtons),
+                                                 program::StickAxis(Here.StickX),
+                                                 program::StickAxis(Here.StickY)});
 }
 
 PadReader::Pad* PadReader::Find(SDL_JoystickID Instance)
@@ -258,11 +238,9 @@ PadReader::Pad* PadReader::Find(SDL_JoystickID Instance)
 }
 
 // A pad is known across unplugging by its model (SDL's GUID: bus, vendor, product, version,
-// name) and its serial number where it reports one. Two pads alike in both are told apart by
-// the order they are connected in: the first free of the model's identities is taken, so the
-// one unplugged and plugged in again while its twin stays gets its own back. (The device path
-// is not used: the kernel may give a pad plugged in again another one.)
-std::uint64_t PadReader::IdentityOf(SDL_GameController* Controller) const
+// name) and its serial number where it reports one; the seats tell apart pads alike in both.
+// (The device path is not used: the kernel may give a pad plugged in again another one.)
+std::uint64_t PadReader::ModelOf(SDL_GameController* Controller) const
 {
     const SDL_JoystickGUID Guid =
         sdl_->JoystickGetGUID(sdl_->GameControllerGetJoystick(Controller));
@@ -270,16 +248,7 @@ std::uint64_t PadReader::IdentityOf(SDL_GameController* Controller) const
     if (const char* Serial = sdl_->GameControllerGetSerial(Controller); Serial != nullptr) {
         Model += Serial;
     }
-    const std::uint64_t Hash = std::hash<std::string>{}(Model);
-    for (std::uint64_t Twin = 0;; ++Twin) {
-        const std::uint64_t Identity = Hash + Twin * 0x9E3779B97F4A7C15U;
-        const bool Taken = std::any_of(pads_.begin(), pads_.end(), [Identity](const Pad& Open) {
-            return Open.Identity == Identity;
-        });
-        if (!Taken) {
-            return Identity;
-        }
-    }
+    return std::hash<std::string>{}(Model);
 }
 
 } // namespace window

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "program/gamepads.h"
+#include "program/shared_form.h"
+#include "window/timer_clock.h"
 
 #include <QObject>
 #include <QTimer>
@@ -11,24 +12,25 @@
 
 namespace window {
 
-class TForm1;
-
 // The window's gamepads, read with SDL's game-controller subsystem alone (no SDL window, no
-// signal handlers of SDL's) on a timer beside Qt's event loop. Each change of a pad goes
-// through the shared pad seats, and the keys they press go into the window's own key path
-// while the window is the active one. Where SDL does not start, nothing is read and the
-// keyboard plays alone, with not a word: a player without pads is not to be bothered.
+// signal handlers of SDL's) and handed to the window's shared form as each pad's reading.
+// Where SDL does not start, nothing is read and the keyboard plays alone, with not a word: a
+// player without pads is not to be bothered.
 class PadReader : public QObject {
 public:
-    // When SDL is asked. With no pad playing: a few times a second, for a pad plugged in. With
-    // one: at the frame rate between games; while a game runs, just before each of its ticks
-    // (a press counts at the tick either way) and no less often than with no pad, so the game
-    // costs no more wake-ups than with the keyboard. SDL queues every press and release, so
-    // none is lost between two reads.
+    // When SDL is asked. Between games, on the reader's own timer: a few times a second for a
+    // pad plugged in while none plays, at the frame rate while one does. While a game runs,
+    // just before each of its ticks while a pad plays (a press counts at the tick either way),
+    // and on the reader's own timer once a second with pads or without: a look for a pad
+    // plugged in, which wakes a game no more than its ticks do, and the reads again where a
+    // refused timer stopped the game between two ticks. SDL queues every press and release,
+    // so none is lost between two reads.
     static constexpr int PlugInterval = 250;
     static constexpr int PlayInterval = 16;
+    static constexpr int GameInterval = 1000;
 
-    explicit PadReader(TForm1& Form);
+    // Ticks: the clock of the game whose ticks the pads are read before.
+    PadReader(program::SharedForm& Form, const TimerClock& Ticks);
     ~PadReader() override;
     PadReader(const PadReader&) = delete;
     PadReader& operator=(const PadReader&) = delete;
@@ -38,16 +40,19 @@ public:
     QTimer& Timer() { return timer_; }
     // Everything SDL has queued, in order.
     void Poll();
-
-protected:
-    // The window's tick timer, about to tick.
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // A tick of the game is due: the pads read first, while one plays. False when what they
+    // pressed restarted the clock (a new pace, or a timer refused): the tick due is then none,
+    // as after a key.
+    bool BeforeTick();
+    // A tick is done: the reader's own timer as the game now needs it (the first tick of a
+    // game slows it, the one that ends a game brings it back).
+    void AfterTick();
 
 private:
     struct Pad {
         SDL_GameController* Controller;
         SDL_JoystickID Instance;
-        std::uint64_t Identity;
+        int Number;                // the seats' number for it
         std::uint32_t Buttons = 0; // SDL's buttons held, a bit each
         std::int16_t StickX = 0;
         std::int16_t StickY = 0;
@@ -62,14 +67,14 @@ private:
     void Axis(SDL_JoystickID Instance, std::uint8_t Which, std::int16_t Value);
     void Changed(const Pad& Here);
     Pad* Find(SDL_JoystickID Instance);
-    std::uint64_t IdentityOf(SDL_GameController* Controller) const;
+    std::uint64_t ModelOf(SDL_GameController* Controller) const;
 
     struct SdlCalls;
 
     std::unique_ptr<SdlCalls> sdl_;
-    TForm1& form_;
+    program::SharedForm& form_;
+    const TimerClock& ticks_;
     QTimer timer_;
-    program::Gamepads seats_;
     std::vector<Pad> pads_;
     bool started_ = false;
     bool reads_ = false;

@@ -1,9 +1,7 @@
 #include "window/program_start.h"
 
-#include "program/app_id.h"
 #include "program/form_settings.h"
 #include "render/icon_image.h"
-#include "window/pad_reader.h"
 #include "window/scale_settings.h"
 #include "window/start_up_errors.h"
 #include "window/unit1.h"
@@ -50,7 +48,7 @@ int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& Before
 
     QGuiApplication::setApplicationDisplayName(FromUtf8(program::Caption));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORVENI_VERSION));
-    QGuiApplication::setDesktopFileName(FromUtf8(program::AppId));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZORVENI_APP_ID));
     QIcon Icon;
     const QImage MainIcon = render::MakeMainIcon();
     Icon.addPixmap(QPixmap::fromImage(MainIcon));
@@ -66,8 +64,6 @@ int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& Before
         StartUp.Fail(StartUpErrors::OutOfMemoryMessage);
         return StartUpErrors::ExitStatus;
     }
-    // Gamepads play beside the keyboard; without SDL's pads, the keyboard alone.
-    PadReader Pads(*Form1);
     if (BeforeShow) {
         BeforeShow(*Form1);
     }

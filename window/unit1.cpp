@@ -1,8 +1,6 @@
 #include "window/unit1.h"
 
 #include "program/form_settings.h"
-#include "program/key_down.h"
-#include "program/title_screen.h"
 #include "window/error_box.h"
 #include "window/key_mapping.h"
 #include "window/utf8.h"
@@ -17,7 +15,8 @@ TForm1::TForm1(QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      ScrollBox(new QScrollArea(this)), Image1(new FieldView(this)), Game(Image1->Canvas(), Timer1)
+      ScrollBox(new QScrollArea(this)), Image1(new FieldView(this)),
+      Shared(Image1->Canvas(), Timer1, *this), Pads(Shared, Timer1)
 {
     setWindowTitle(QString::fromUtf8(program::Caption.data(),
                                      static_cast<qsizetype>(program::Caption.size())));
@@ -48,33 +47,31 @@ TForm1::TForm1(QWidget* Parent)
 
 void TForm1::FormCreate()
 {
-    ShowTitle();
-}
-
-void TForm1::ShowTitle()
-{
-    ImageField& Canvas = Image1->Canvas();
-    Canvas.FirstField();
-    program::WriteTitleScreen(Canvas);
+    // Asked for its canvas, Image1 makes the first field.
+    Image1->Canvas().FirstField();
+    Shared.ShowTitle();
 }
 
 void TForm1::FormKeyDown(QKeyEvent* Key)
 {
-    KeyDown(VirtualKeyFor(*Key));
-}
-
-void TForm1::KeyDown(std::uint16_t VirtualKey)
-{
-    program::KeyDownOrErrorBox(Game, VirtualKey,
-                               [this](std::string_view Caption, std::string_view Message) {
-                                   ShowErrorBox(this, FromUtf8(Caption), FromUtf8(Message));
-                               });
+    Shared.KeyDown(VirtualKeyFor(*Key));
 }
 
 void TForm1::Timer1Timer()
 {
-    const FieldView::PaintBatch Batch(*Image1);
-    Game.Tick();
+    if (!Pads.BeforeTick()) {
+        return;
+    }
+    {
+        const FieldView::PaintBatch Batch(*Image1);
+        Shared.Tick();
+    }
+    Pads.AfterTick();
+}
+
+void TForm1::ShowErrorBox(std::string_view Caption, std::string_view Message)
+{
+    window::ShowErrorBox(this, FromUtf8(Caption), FromUtf8(Message));
 }
 
 void TForm1::keyPressEvent(QKeyEvent* Event)

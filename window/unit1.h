@@ -1,11 +1,12 @@
 #pragma once
 
-#include "duel/game.h"
+#include "program/shared_form.h"
 #include "window/field_view.h"
+#include "window/pad_reader.h"
 #include "window/timer_clock.h"
 
 #include <QWidget>
-#include <cstdint>
+#include <string_view>
 
 class QKeyEvent;
 class QResizeEvent;
@@ -13,8 +14,9 @@ class QScrollArea;
 
 namespace window {
 
-// The main window: the field in a scroll area, the clock, and the duel they drive.
-class TForm1 : public QWidget {
+// The main window: the field in a scroll area, the clock, the pads, and the shared form they
+// give the duel to.
+class TForm1 : public QWidget, public program::FormPlatform {
     Q_OBJECT
 
 public:
@@ -23,15 +25,17 @@ public:
     QScrollArea* ScrollBox;
     FieldView* Image1;
     TimerClock Timer1;
-    duel::Duel Game;
+    program::SharedForm Shared;
+    // Gamepads beside the keyboard; without SDL's pads, the keyboard alone.
+    PadReader Pads;
 
     // Runs once, at the end of construction, before the window is first shown.
     void FormCreate();
     void FormKeyDown(QKeyEvent* Key);
-    // A key of the game (a virtual-key code) from the keyboard or a pad.
-    void KeyDown(std::uint16_t VirtualKey);
     void Timer1Timer();
-    void ShowTitle();
+
+    bool IsActive() const override { return isActiveWindow(); }
+    void ShowErrorBox(std::string_view Caption, std::string_view Message) override;
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;

@@ -5,8 +5,9 @@
 // events seen while the title screen idles; then which goals were met.
 //
 // Subjects: "timer", the bare widget's timer alone (the floor); "bare", the bare widget;
-// "window", the real window; "pads", the real window with its pad reader, idle with no pad and
-// running with two of SDL's virtual pads plugged in.
+// "window", the real window as the program makes it, SDL started and no pad connected;
+// "nosdl", the real window where SDL is absent; "pads", the real window running with two of
+// SDL's virtual pads plugged in.
 // Usage: window_pace_bench [seconds per running phase, default 10]
 
 #include "bench/shared/allocation_counter.h"
@@ -14,7 +15,6 @@
 #include "bench/shared/stats.h"
 #include "bench/shared/tick_log.h"
 #include "program/form_settings.h"
-#include "window/pad_reader.h"
 #include "window/timer_clock.h"
 #include "window/unit1.h"
 
@@ -33,7 +33,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <sys/resource.h>
 #include <vector>
 
@@ -135,18 +134,26 @@ private:
     bool paint_;
 };
 
-// The real window, driven through its own key handler, with the pad reader the program gives
-// it when WithPads. A pause switches its clock off the way the end of a game does (and the
-// reader's timer), a resume on again, so the game goes on where it was; a game that ends is
-// started again.
+// The real window as the program makes it, pad reader and all, driven through its own key
+// handler. Its title screen idles with no pad, the reader starting SDL there; its games run
+// with no pad connected, the reader looking for one on its own timer, unless two are plugged
+// in. Without Sdl, the reader is stopped before its first read, as it stops for good where
+// SDL does not load: the window on a machine without SDL. A pause switches its clock off the
+// way the end of a game does (and the reader's timer, so that it wakes no other subject's
+// slice), a resume on again, so the game goes on where it was; a game that ends is started
+// again.
 class WindowSubject final : public Subject {
 public:
-    WindowSubject(const char* Named, bool WithPads)
+    WindowSubject(const char* Named, bool Sdl)
         : Subject(Named),
           space_(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, 65, 0x20, 0, QStringLiteral(" ")),
           minus_(QEvent::KeyPress, Qt::Key_Minus, Qt::KeypadModifier, 82, 0xffad, 0,
-                 QStringLiteral("-"))
+                 QStringLiteral("-")),
+          sdl_(Sdl)
     {
+        if (!sdl_) {
+            form_.Pads.Timer().stop();
+        }
         form_.show();
         // Connected after the window's own handler, so it sees the tick's outcome.
         QObject::connect(&form_.Timer1.Timer(), &QTimer::timeout, &form_, [this] {
@@ -155,9 +162,6 @@ public:
                 PressSpace();
             }
         });
-        if (WithPads) {
-            reader_.emplace(form_);
-        }
     }
     ~WindowSubject() override
     {
@@ -172,12 +176,14 @@ public:
     WindowSubject(const WindowSubject&) = delete;
     WindowSubject& operator=(const WindowSubject&) = delete;
 
-    // Two of SDL's virtual pads for the reader (one reader in the process: SDL has one event
-    // queue); false when SDL would not start or take them, or the reader did not see them.
+    // Two of SDL's virtual pads for its reader (one subject in the process with pads: SDL has
+    // one event queue); false when SDL would not start or take them, or the seats did not get
+    // them.
     bool PlugTwoPads()
     {
-        reader_->Poll();
-        if (!reader_->Reads()) {
+        window::PadReader& Reader = form_.Pads;
+        Reader.Poll();
+        if (!Reader.Reads()) {
             return false;
         }
         for (SDL_JoystickID& Pad : pads_) {
@@ -193,8 +199,8 @@ public:
             }
             Pad = SDL_JoystickGetDeviceInstanceID(Index);
         }
-        reader_->Poll();
-        return reader_->Timer().interval() == window::PadReader::PlayInterval;
+        Reader.Poll();
+        return form_.Shared.Seats.AnyConnected();
     }
 
     const QTimer& Clock() const override { return form_.Timer1.Timer(); }
@@ -217,16 +223,14 @@ public:
         } else {
             PressSpace();
         }
-        if (reader_) {
-            reader_->Poll(); // sets its timer as for a game running
+        if (sdl_) {
+            form_.Pads.Poll(); // sets its timer as for a game running
         }
     }
     void Pause() override
     {
         form_.Timer1.SetEnabled(false);
-        if (reader_) {
-            reader_->Timer().stop();
-        }
+        form_.Pads.Timer().stop();
         Log.Break();
     }
 
@@ -239,10 +243,10 @@ private:
     }
 
     window::TForm1 form_;
-    std::optional<window::PadReader> reader_;
     std::array<SDL_JoystickID, 2> pads_{-1, -1};
     QKeyEvent space_;
     QKeyEvent minus_;
+    bool sdl_;
     bool started_ = false;
 };
 
@@ -398,25 +402,33 @@ int main(int argc, char** argv)
     std::printf("platform %s, %d s a running phase in %d interleaved slices, %d s idle\n",
                 qPrintable(QGuiApplication::platformName()), Seconds, Slices, IdleMs / 1000);
 
-    // Each is made and watched idle on its own screen before the next one is made.
+    // Each is made and watched idle on its own screen before the next one is made, then kept
+    // quiet until its turn: what it leaves running would wake the next one's idle.
     LoopRunner Run;
     std::vector<IdleRow> Idle;
+    const auto Watch = [&Run, &Idle](Subject& Who) {
+        Idle.push_back(MeasureIdle(Run, Who));
+        Who.Pause();
+    };
     BareSubject Timer("timer", false);
-    Idle.push_back(MeasureIdle(Run, Timer));
+    Watch(Timer);
     BareSubject Bare("bare", true);
-    Idle.push_back(MeasureIdle(Run, Bare));
-    WindowSubject Window("window", false);
-    Idle.push_back(MeasureIdle(Run, Window));
+    Watch(Bare);
+    WindowSubject Window("window", true);
+    Watch(Window);
+    WindowSubject NoSdl("nosdl", false);
+    Watch(NoSdl);
     WindowSubject Pads("pads", true);
-    Idle.push_back(MeasureIdle(Run, Pads));
+    Watch(Pads);
     if (!Pads.PlugTwoPads()) {
         std::fprintf(stderr, "SDL's virtual pads could not be plugged in\n");
         return 1;
     }
-    const std::vector<Subject*> All{&Timer, &Bare, &Window, &Pads};
+    const std::vector<Subject*> All{&Timer, &Bare, &Window, &NoSdl, &Pads};
     constexpr std::size_t BareRow = 1;
     constexpr std::size_t WindowRow = 2;
-    constexpr std::size_t PadsRow = 3;
+    constexpr std::size_t NoSdlRow = 3;
+    constexpr std::size_t PadsRow = 4;
 
     std::printf("%-7s %-7s %6s %5s %8s %8s %8s %6s %9s %8s\n", "subject", "setting", "target",
                 "gaps", "median", "p99", "cpu ms/s", "timers", "wakeups/s", "new/tick");
@@ -441,10 +453,8 @@ int main(int argc, char** argv)
     }
 
     const IdleRow& WindowIdle = Idle[WindowRow];
-    std::printf("goal window idle: %s (timer events %lld%s)\n",
-                Verdict(WindowIdle.TimerEvents == 0 && !WindowIdle.ClockOn),
-                static_cast<long long>(WindowIdle.TimerEvents),
-                WindowIdle.ClockOn ? ", clock running" : "");
+    std::printf("goal window idle: %s (%s)\n", Verdict(!WindowIdle.ClockOn),
+                WindowIdle.ClockOn ? "clock running" : "clock off");
     for (const std::vector<RunningRow>& Rows : Running) {
         const RunningRow& W = Rows[WindowRow];
         const double Cpu = W.Sum.CpuMsPerSecond();
@@ -458,16 +468,27 @@ int main(int argc, char** argv)
                     static_cast<unsigned>(W.Setting), Pace, Off, Verdict(Cpu <= BareCpu), Cpu,
                     BareCpu, Verdict(Cpu <= 5.0));
     }
-    const IdleRow& PadsIdle = Idle[PadsRow];
-    const double PadEvents = static_cast<double>(PadsIdle.TimerEvents) * 1000.0 / IdleMs;
+    // The pad reader alone wakes the window's idle title screen, a few times a second at most;
+    // where SDL is absent, nothing does.
+    const double PadEvents = static_cast<double>(WindowIdle.TimerEvents) * 1000.0 / IdleMs;
     std::printf("goal pads idle: %s (%.1f timer events a second)\n",
-                Verdict(PadEvents <= 5.0 && !PadsIdle.ClockOn), PadEvents);
-    for (const std::vector<RunningRow>& Rows : Running) {
-        const double With = Rows[PadsRow].Sum.CpuMsPerSecond();
-        const double Without = Rows[WindowRow].Sum.CpuMsPerSecond();
-        std::printf("goal pads Interval %u: cpu with two pads %s (%.2f vs %.2f ms/s, %.3fx)\n",
-                    static_cast<unsigned>(Rows[PadsRow].Setting), Verdict(With <= 1.05 * Without),
-                    With, Without, With / Without);
-    }
+                Verdict(PadEvents <= 5.0 && !WindowIdle.ClockOn), PadEvents);
+    const IdleRow& NoSdlIdle = Idle[NoSdlRow];
+    std::printf("goal idle without SDL: %s (timer events %lld)\n",
+                Verdict(NoSdlIdle.TimerEvents == 0 && !NoSdlIdle.ClockOn),
+                static_cast<long long>(NoSdlIdle.TimerEvents));
+    // Games with SDL and no pad no dearer than 1.05 times those where SDL is absent, and with
+    // two pads no dearer than 1.05 times those with none.
+    const auto Against = [&Running](const char* Goal, std::size_t Dearer, std::size_t Cheaper) {
+        for (const std::vector<RunningRow>& Rows : Running) {
+            const double With = Rows[Dearer].Sum.CpuMsPerSecond();
+            const double Without = Rows[Cheaper].Sum.CpuMsPerSecond();
+            std::printf("goal %s Interval %u: %s (%.2f vs %.2f ms/s, %.3fx)\n", Goal,
+                        static_cast<unsigned>(Rows[Dearer].Setting),
+                        Verdict(With <= 1.05 * Without), With, Without, With / Without);
+        }
+    };
+    Against("cpu with SDL and no pad vs without SDL", WindowRow, NoSdlRow);
+    Against("cpu with two pads vs none", PadsRow, WindowRow);
     return 0;
 }

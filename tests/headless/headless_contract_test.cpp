@@ -1,27 +1,24 @@
 // The headless field and clock against the contracts every field and clock meets, and the pad
-// cases played straight to the shared pad seats: the table checked without a platform.
+// cases played straight to the shared form: the table checked without a platform.
 #include "duel/game.h"
 #include "headless/manual_clock.h"
 #include "headless/memory_field.h"
 #include "pad_contract.h"
-#include "program/gamepads.h"
+#include "program/shared_form.h"
 #include "subjects.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace {
 
+// Never on a screen, and under no colour scheme.
 class MemoryFieldSubject final : public contract::FieldUnderTest {
 public:
     duel::FieldCanvas& Field() override { return field_; }
-    contract::TextBoxSize BoxOf(std::string_view Utf8) override
-    {
-        return {headless::MemoryField::GlyphWidth * headless::CodePointCount(Utf8),
-                headless::MemoryField::LineHeight};
-    }
-    bool HasScreen() const override { return false; }
-    bool DrawsTexts() const override { return false; }
 
 private:
     headless::MemoryField field_;
@@ -40,25 +37,31 @@ private:
     headless::ManualClock clock_;
 };
 
-// Pads with no platform between them and the seats: pad N is known by N.
-class SeatsSubject final : public contract::PadsUnderTest {
+// Pads with no platform between them and the shared form, whose window is always active: pad
+// N is of model N.
+class SeatsSubject final : public contract::PadsUnderTest, private program::FormPlatform {
 public:
-    void Plug(int Pad) override { pads_.Connect(Identity(Pad)); }
-    void Unplug(int Pad) override { pads_.Disconnect(Identity(Pad)); }
+    void Plug(int Pad) override { numbers_.at(Index(Pad)) = form_.Seats.Connect(Index(Pad)); }
+    void Unplug(int Pad) override { form_.Seats.Disconnect(numbers_.at(Index(Pad))); }
     void Hold(int Pad, const program::PadState& State) override
     {
-        pads_.Change(Identity(Pad), State, [this](std::uint16_t Key) { game_.KeyDown(Key); });
+        form_.PadRead(numbers_.at(Index(Pad)), State);
     }
-    const duel::Duel& Game() override { return game_; }
+    const duel::Duel& Game() override { return form_.Game; }
     const duel::TickClock& Clock() override { return clock_; }
 
 private:
-    static std::uint64_t Identity(int Pad) { return static_cast<std::uint64_t>(Pad); }
+    static std::size_t Index(int Pad) { return static_cast<std::size_t>(Pad); }
+    bool IsActive() const override { return true; }
+    void ShowErrorBox(std::string_view, std::string_view Message) override
+    {
+        ADD_FAILURE() << "an error box: " << Message;
+    }
 
     headless::MemoryField field_;
     headless::ManualClock clock_;
-    duel::Duel game_{field_, clock_};
-    program::Gamepads pads_;
+    program::SharedForm form_{field_, clock_, *this};
+    std::array<int, 3> numbers_{};
 };
 
 } // namespace

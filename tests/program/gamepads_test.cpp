@@ -22,6 +22,7 @@ using duel::VK_W;
 using program::Gamepads;
 using program::PadState;
 
+// Three models of pad.
 constexpr std::uint64_t First = 101;
 constexpr std::uint64_t Second = 202;
 constexpr std::uint64_t Third = 303;
@@ -35,8 +36,7 @@ PadState Stick(float X, float Y)
     return PadState{0, X, Y};
 }
 
-std::vector<std::uint16_t> Changes(Gamepads& Pads, std::uint64_t Pad,
-                                   std::initializer_list<PadState> States)
+std::vector<std::uint16_t> Changes(Gamepads& Pads, int Pad, std::initializer_list<PadState> States)
 {
     std::vector<std::uint16_t> Keys;
     for (const PadState& State : States) {
@@ -57,10 +57,11 @@ class OnePad : public testing::TestWithParam<PadCase> {};
 TEST_P(OnePad, PressesTheKeysOfItsPlayer)
 {
     Gamepads Pads;
-    ASSERT_EQ(Pads.Connect(First), 0);
+    const int Pad = Pads.Connect(First);
+    ASSERT_EQ(Pads.PlayerOf(Pad), 0);
     std::vector<std::uint16_t> Keys;
     for (const PadState& State : GetParam().States) {
-        Pads.Change(First, State, [&Keys](std::uint16_t Key) { Keys.push_back(Key); });
+        Pads.Change(Pad, State, [&Keys](std::uint16_t Key) { Keys.push_back(Key); });
     }
     EXPECT_EQ(Keys, GetParam().Keys);
 }
@@ -106,63 +107,98 @@ TEST(Gamepads, FirstPadIsRedSecondGreenThirdNobody)
 {
     Gamepads Pads;
     EXPECT_FALSE(Pads.AnyConnected());
-    EXPECT_EQ(Pads.Connect(First), 0);
-    EXPECT_EQ(Pads.Connect(Second), 1);
-    EXPECT_EQ(Pads.Connect(Third), Gamepads::NoPlayer);
+    const int Red = Pads.Connect(First);
+    const int Green = Pads.Connect(Second);
+    const int Nobody = Pads.Connect(Third);
+    EXPECT_EQ(Pads.PlayerOf(Red), 0);
+    EXPECT_EQ(Pads.PlayerOf(Green), 1);
+    EXPECT_EQ(Pads.PlayerOf(Nobody), Gamepads::NoPlayer);
     EXPECT_TRUE(Pads.AnyConnected());
-    EXPECT_EQ(Changes(Pads, Second, {Buttons(PadUp), Stick(-0.9F, 0), Buttons(PadDown | PadRight)}),
+    EXPECT_EQ(Changes(Pads, Green, {Buttons(PadUp), Stick(-0.9F, 0), Buttons(PadDown | PadRight)}),
               (std::vector<std::uint16_t>{VK_W, VK_A, VK_S, VK_D}));
-    EXPECT_EQ(Changes(Pads, Third, {Buttons(PadStart)}), std::vector<std::uint16_t>{});
-    EXPECT_EQ(Pads.PlayerOf(Third), Gamepads::NoPlayer);
+    EXPECT_EQ(Changes(Pads, Nobody, {Buttons(PadStart)}), std::vector<std::uint16_t>{});
 }
 
 TEST(Gamepads, UnpluggedPadIsLetGoAndGetsItsPlayerBack)
 {
     Gamepads Pads;
-    Pads.Connect(First);
-    Pads.Connect(Second);
-    EXPECT_EQ(Changes(Pads, First, {Buttons(PadLeft)}), std::vector<std::uint16_t>{VK_LEFT});
-    Pads.Disconnect(First);
-    EXPECT_EQ(Pads.PlayerOf(First), Gamepads::NoPlayer);
-    EXPECT_EQ(Changes(Pads, First, {Buttons(PadRight)}), std::vector<std::uint16_t>{});
+    const int Red = Pads.Connect(First);
+    const int Green = Pads.Connect(Second);
+    EXPECT_EQ(Changes(Pads, Red, {Buttons(PadLeft)}), std::vector<std::uint16_t>{VK_LEFT});
+    Pads.Disconnect(Red);
+    EXPECT_EQ(Pads.PlayerOf(Red), Gamepads::NoPlayer);
+    EXPECT_EQ(Changes(Pads, Red, {Buttons(PadRight)}), std::vector<std::uint16_t>{});
     // Green's pad goes on.
-    EXPECT_EQ(Changes(Pads, Second, {Buttons(PadStart)}), std::vector<std::uint16_t>{VK_SPACE});
+    EXPECT_EQ(Changes(Pads, Green, {Buttons(PadStart)}), std::vector<std::uint16_t>{VK_SPACE});
     // Back with the button still held: it was let go, so holding it is a new press.
-    EXPECT_EQ(Pads.Connect(First), 0);
-    EXPECT_EQ(Changes(Pads, First, {Buttons(PadLeft)}), std::vector<std::uint16_t>{VK_LEFT});
+    const int Back = Pads.Connect(First);
+    EXPECT_EQ(Pads.PlayerOf(Back), 0);
+    EXPECT_EQ(Changes(Pads, Back, {Buttons(PadLeft)}), std::vector<std::uint16_t>{VK_LEFT});
 }
 
 TEST(Gamepads, NewPadTakesAFreePlayerOnlyTheOldPadComesBackToNothing)
 {
     Gamepads Pads;
-    Pads.Connect(First);
+    const int Red = Pads.Connect(First);
     Pads.Connect(Second);
-    Pads.Disconnect(First);
-    EXPECT_EQ(Pads.Connect(Third), 0);
-    EXPECT_EQ(Pads.Connect(First), Gamepads::NoPlayer);
-    EXPECT_EQ(Pads.PlayerOf(Third), 0);
+    Pads.Disconnect(Red);
+    const int New = Pads.Connect(Third);
+    EXPECT_EQ(Pads.PlayerOf(New), 0);
+    EXPECT_EQ(Pads.PlayerOf(Pads.Connect(First)), Gamepads::NoPlayer);
+    EXPECT_EQ(Pads.PlayerOf(New), 0);
 }
 
 TEST(Gamepads, NewPadPrefersAPlayerNoPadLeft)
 {
     Gamepads Pads;
-    Pads.Connect(First);
-    Pads.Disconnect(First);
+    Pads.Disconnect(Pads.Connect(First));
     // Red waits for its pad; the next new pad plays green.
-    EXPECT_EQ(Pads.Connect(Second), 1);
-    EXPECT_EQ(Pads.Connect(First), 0);
-    Pads.Disconnect(First);
-    Pads.Disconnect(Second);
+    const int Green = Pads.Connect(Second);
+    EXPECT_EQ(Pads.PlayerOf(Green), 1);
+    const int Red = Pads.Connect(First);
+    EXPECT_EQ(Pads.PlayerOf(Red), 0);
+    Pads.Disconnect(Red);
+    Pads.Disconnect(Green);
     EXPECT_FALSE(Pads.AnyConnected());
-    EXPECT_EQ(Pads.Connect(Second), 1);
+    EXPECT_EQ(Pads.PlayerOf(Pads.Connect(Second)), 1);
 }
 
-TEST(Gamepads, ConnectedTwiceKeepsItsPlayer)
+// Pads of one model are told apart by the order they come in: each its own player, the one
+// unplugged while its twins stay gets its player back, and one without a player stays
+// without when a player is left free.
+TEST(Gamepads, PadsAlikeAreToldApartByTheOrderTheyCome)
 {
     Gamepads Pads;
-    EXPECT_EQ(Pads.Connect(First), 0);
-    EXPECT_EQ(Pads.Connect(First), 0);
-    EXPECT_EQ(Pads.Connect(Second), 1);
+    const int One = Pads.Connect(First);
+    const int Two = Pads.Connect(First);
+    const int Three = Pads.Connect(First);
+    EXPECT_EQ(Pads.PlayerOf(One), 0);
+    EXPECT_EQ(Pads.PlayerOf(Two), 1);
+    EXPECT_EQ(Pads.PlayerOf(Three), Gamepads::NoPlayer);
+
+    Pads.Disconnect(Two);
+    const int TwoBack = Pads.Connect(First);
+    EXPECT_EQ(Pads.PlayerOf(TwoBack), 1);
+    EXPECT_EQ(Changes(Pads, TwoBack, {Buttons(PadLeft)}), std::vector<std::uint16_t>{VK_A});
+
+    Pads.Disconnect(One);
+    EXPECT_EQ(Changes(Pads, Three, {Buttons(PadStart)}), std::vector<std::uint16_t>{});
+    EXPECT_EQ(Pads.PlayerOf(Pads.Connect(First)), 0);
+}
+
+// More pads than the seats follow: the one too many presses nothing, and leaves no trace.
+TEST(Gamepads, APadBeyondTheLastIsNoPad)
+{
+    Gamepads Pads;
+    for (std::size_t Pad = 0; Pad < Gamepads::MaxPads; ++Pad) {
+        ASSERT_NE(Pads.Connect(Third + Pad), Gamepads::NoPad);
+    }
+    EXPECT_EQ(Pads.Connect(First), Gamepads::NoPad);
+    EXPECT_EQ(Pads.PlayerOf(Gamepads::NoPad), Gamepads::NoPlayer);
+    EXPECT_EQ(Changes(Pads, Gamepads::NoPad, {Buttons(PadStart)}), std::vector<std::uint16_t>{});
+    Pads.Disconnect(Gamepads::NoPad);
+    Pads.Disconnect(0);
+    EXPECT_NE(Pads.Connect(First), Gamepads::NoPad);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 namespace {
 
+// The page writes its texts in the default scheme's colour: it follows no scheme.
 using CanvasFieldSubject = contract::WindowFieldSubject<web::CanvasField>;
 
 // The suites' page refuses the browser's interval timers while told to (suites_page.js), the
@@ -55,7 +56,7 @@ public:
 
     const duel::FieldCanvas& Field() override { return form_.Image1; }
     const duel::TickClock& Clock() override { return form_.Timer1; }
-    duel::Duel& Game() override { return form_.Game; }
+    duel::Duel& Game() override { return form_.Shared.Game; }
     bool TimerRuns() override { return form_.Timer1.TimerRuns(); }
 
     void PressKey(std::uint16_t VirtualKey) override { form_.FormKeyDown(CodeOf(VirtualKey)); }
@@ -107,7 +108,7 @@ private:
 
 namespace contract {
 
-CONTRACT_FIELD_SUBJECT(CanvasField, CanvasFieldSubject);
+CONTRACT_WINDOW_FIELD_SUBJECT(CanvasField, CanvasFieldSubject);
 INSTANTIATE_TEST_SUITE_P(BrowserClock, ClockContract,
                          ::testing::Values(&Make<BrowserClockSubject, ClockUnderTest>),
                          ClockSubjectName);

@@ -2,6 +2,7 @@
 // as messages, the error box, what each change repaints, scroll bars and closing.
 
 #include "message_pump.h"
+#include "text_box_size.h"
 #include "win32/main_window.h"
 
 #include <gtest/gtest.h>
@@ -103,13 +104,13 @@ TEST_F(Form, KeyMessagesDriveTheDuel)
 
     // With Alt held the key reaches the duel as well.
     AltKey(VK_LEFT, 0x4B);
-    EXPECT_EQ(Form1.Game.RedRider.Heading, duel::hdLeft);
+    EXPECT_EQ(Form1.Shared.Game.RedRider.Heading, duel::hdLeft);
     // The physical D key, whatever the layout calls it.
     Key(0xEA, 0x20);
-    EXPECT_EQ(Form1.Game.GreenRider.Heading, duel::hdRight);
+    EXPECT_EQ(Form1.Shared.Game.GreenRider.Heading, duel::hdRight);
     // A key sent by its virtual-key code alone, with no scan code, steers by that code.
     Key('W', 0);
-    EXPECT_EQ(Form1.Game.GreenRider.Heading, duel::hdUp);
+    EXPECT_EQ(Form1.Shared.Game.GreenRider.Heading, duel::hdUp);
     Key(VK_SUBTRACT, 0x4A);
     EXPECT_EQ(Form1.Timer1.Interval(), 2u);
 }
@@ -133,7 +134,7 @@ TEST_F(Form, EachChangeRepaintsExactlyWhatItCovers)
 
     // A text cut at the right edge repaints up to the edge only.
     ValidateRect(Form1.Handle(), nullptr);
-    const SIZE Box = Form1.Image1.TextBoxSize("Нажми пробел, чтобы начать заново.");
+    const SIZE Box = TextBoxSize("Нажми пробел, чтобы начать заново.");
     Form1.Image1.WriteText(200, 100, "Нажми пробел, чтобы начать заново.");
     ASSERT_GT(200 + Box.cx, 290);
     EXPECT_EQ(UpdateRect(), (RECT{208, 108, 298, 108 + Box.cy}));
@@ -292,8 +293,8 @@ TEST_F(Form, AGameGoesOnWhileTheWindowIsMinimized)
     Key(VK_SPACE, 0x39);
     ShowWindow(Form1.Handle(), SW_SHOWMINNOACTIVE);
     ASSERT_TRUE(IsIconic(Form1.Handle()));
-    PumpUntil([this] { return Form1.Game.RedRider.Y >= 29 + 5; }, 10000);
-    EXPECT_GE(Form1.Game.RedRider.Y, 29 + 5) << "ticks while minimized";
+    PumpUntil([this] { return Form1.Shared.Game.RedRider.Y >= 29 + 5; }, 10000);
+    EXPECT_GE(Form1.Shared.Game.RedRider.Y, 29 + 5) << "ticks while minimized";
     EXPECT_EQ(Form1.Image1.ReadPixel(145, 29 + 5), 255u);
 }
 

@@ -115,7 +115,7 @@ public:
     {
         form_.Set(static_cast<std::size_t>(Pad), ToXInput(State));
     }
-    const duel::Duel& Game() override { return form_.Form1.Game; }
+    const duel::Duel& Game() override { return form_.Form1.Shared.Game; }
     const duel::TickClock& Clock() override { return form_.Form1.Timer1; }
 
 private:
@@ -151,7 +151,7 @@ TEST_F(XInputPads, ReadAsTheyStandOnlyWhileTheWindowIsActive)
     // Inactive again mid-game: the pad steers nothing, and the game runs on.
     ASSERT_TRUE(Activate(Other));
     Set(0, Holding(XINPUT_GAMEPAD_DPAD_LEFT));
-    EXPECT_EQ(Form1.Game.RedRider.Heading, duel::hdDown);
+    EXPECT_EQ(Form1.Shared.Game.RedRider.Heading, duel::hdDown);
     EXPECT_TRUE(Form1.Timer1.Enabled());
 }
 
@@ -204,7 +204,7 @@ TEST_F(XInputPads, APressThatLastsOneReadReachesTheRules)
     EXPECT_TRUE(Form1.Timer1.Enabled());
     XInput.Once[0] = Holding(XINPUT_GAMEPAD_DPAD_LEFT);
     ReadAgain(0);
-    EXPECT_EQ(Form1.Game.RedRider.Heading, duel::hdLeft);
+    EXPECT_EQ(Form1.Shared.Game.RedRider.Heading, duel::hdLeft);
 }
 
 struct StateCase {

@@ -109,8 +109,9 @@ private slots:
 
         Form.Timer1Timer();
         QCOMPARE(Recorder.Regions.size(), std::size_t{1});
-        const QRegion Expected = QRegion(Form.Game.RedRider.X, Form.Game.RedRider.Y, 1, 1) +
-                                 QRegion(Form.Game.GreenRider.X, Form.Game.GreenRider.Y, 1, 1);
+        const QRegion Expected =
+            QRegion(Form.Shared.Game.RedRider.X, Form.Shared.Game.RedRider.Y, 1, 1) +
+            QRegion(Form.Shared.Game.GreenRider.X, Form.Shared.Game.GreenRider.Y, 1, 1);
         QCOMPARE(Recorder.Regions.front(), Expected);
         QCoreApplication::processEvents();
         QCOMPARE(Recorder.Regions.size(), std::size_t{1});
@@ -172,9 +173,9 @@ private slots:
         QTest::keyClick(Window, Qt::Key_Space);
         QVERIFY(Form.Timer1.Enabled());
         QTest::keyClick(Window, Qt::Key_Left, Qt::AltModifier);
-        QCOMPARE(Form.Game.RedRider.Heading, duel::hdLeft);
+        QCOMPARE(Form.Shared.Game.RedRider.Heading, duel::hdLeft);
         QTest::keyClick(Window, Qt::Key_D);
-        QCOMPARE(Form.Game.GreenRider.Heading, duel::hdRight);
+        QCOMPARE(Form.Shared.Game.GreenRider.Heading, duel::hdRight);
         QTest::keyClick(Window, Qt::Key_Down);
         QCOMPARE(Bar->value(), 0);
         QCOMPARE(Side->value(), 0);
@@ -190,7 +191,7 @@ private slots:
         QKeyEvent Space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         Form.FormKeyDown(&Space);
         QVERIFY(QTest::qWaitFor([&Ticks] { return Ticks.count() >= 3; }));
-        QVERIFY(Form.Game.RedRider.Y >= duel::RedStart.Y + 3);
+        QVERIFY(Form.Shared.Game.RedRider.Y >= duel::RedStart.Y + 3);
     }
 };
 

@@ -1,13 +1,12 @@
 // The window's gamepads, in window_contract_test: SDL's virtual pads, attached in this
 // process, go through SDL's mapping and events as real pads do, and the window's own pad reader
-// reads them on its timer. The pad cases every window plays, then what is the Linux window's
-// own: the window inactive, taps of one frame, the pads' lights, a pad known again, unplugging
-// in the middle of a game.
+// reads them on its timer and before the game's ticks. The pad cases every window plays, then what
+// is the Linux window's own: the window inactive, taps of one frame, the pads' lights, a pad known
+// again, unplugging in the middle of a game.
 #include "duel/key_codes.h"
 #include "pad_contract.h"
 #include "program/tick_timer.h"
 #include "subjects.h"
-#include "window/pad_reader.h"
 #include "window/unit1.h"
 
 #include <QApplication>
@@ -59,7 +58,7 @@ public:
         form_.show();
         form_.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return reader_.Reads(); }));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return form_.Pads.Reads(); }));
     }
     ~PadsSubject() override
     {
@@ -134,7 +133,7 @@ public:
         SDL_JoystickUpdate();
     }
 
-    const duel::Duel& Game() override { return form_.Game; }
+    const duel::Duel& Game() override { return form_.Shared.Game; }
     const duel::TickClock& Clock() override { return form_.Timer1; }
     window::TForm1& Form() { return form_; }
     const Lights& ShownBy(int Pad) const { return pads_.at(static_cast<std::size_t>(Pad)).Shown; }
@@ -148,7 +147,6 @@ private:
     static Sint16 Axis(float Stick) { return static_cast<Sint16>(Stick * SDL_JOYSTICK_AXIS_MAX); }
 
     window::TForm1 form_;
-    window::PadReader reader_{form_};
     std::array<VirtualPad, 3> pads_{};
 };
 
@@ -182,7 +180,7 @@ protected:
         ASSERT_TRUE(Pads.Clock().Enabled());
         // At 64 ms a step the riders, head-on, meet only after seconds.
         for (int Slower = 0; Slower < 6; ++Slower) {
-            Pads.Form().KeyDown(duel::VK_SUBTRACT);
+            Pads.Form().Shared.KeyDown(duel::VK_SUBTRACT);
         }
     }
 
@@ -258,6 +256,57 @@ TEST_F(WindowPads, StartAfterAGameEndedStartsTheNext)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !Pads.Clock().Enabled(); }, 20000));
     Pads.Hold(0, Held(PadStart));
     EXPECT_TRUE(Pads.Clock().Enabled());
+}
+
+// SDL is read before a tick only while a pad plays, so a game without pads pays no read a
+// tick; the reader's own timer is slow while a game runs, with pads as without, and back at
+// the frame rate the moment a game ends.
+TEST_F(WindowPads, ReadBeforeTicksOnlyWhileAPadPlays)
+{
+    window::TForm1& Form = Pads.Form();
+    const QTimer& Own = Form.Pads.Timer();
+    Form.Shared.KeyDown(duel::VK_SPACE);
+    Form.Timer1.Timer().stop(); // ticks from here only
+    SDL_Event Mark{};
+    Mark.type = SDL_USEREVENT;
+    ASSERT_EQ(SDL_PushEvent(&Mark), 1) << SDL_GetError();
+    Form.Timer1Timer();
+    EXPECT_EQ(SDL_HasEvent(SDL_USEREVENT), SDL_TRUE) << "read at a tick with no pad";
+    EXPECT_EQ(Own.interval(), window::PadReader::GameInterval);
+    ASSERT_TRUE(ReaderReadAll());
+
+    Pads.Plug(0);
+    EXPECT_EQ(Own.interval(), window::PadReader::GameInterval) << "a game runs";
+    ASSERT_EQ(SDL_PushEvent(&Mark), 1) << SDL_GetError();
+    Form.Timer1Timer();
+    EXPECT_EQ(SDL_HasEvent(SDL_USEREVENT), SDL_FALSE) << "not read at a tick with a pad";
+
+    // Red one step from its goal: this tick ends the game.
+    Form.Shared.Game.RedRider = {145, duel::RedGoalRow - 1, duel::hdDown, 0, 0};
+    Form.Timer1Timer();
+    ASSERT_FALSE(Form.Timer1.Enabled());
+    EXPECT_TRUE(Own.isActive());
+    EXPECT_EQ(Own.interval(), window::PadReader::PlayInterval) << "between games";
+
+    Pads.Unplug(0);
+    EXPECT_EQ(Own.interval(), window::PadReader::PlugInterval) << "no pad";
+}
+
+// A press read just before a tick that gives the clock a new pace starts its period afresh,
+// as a key between two ticks does: the tick that was due is none.
+TEST_F(WindowPads, APaceReadBeforeATickLeavesThatTickOut)
+{
+    Start();
+    window::TForm1& Form = Pads.Form();
+    const std::uint32_t Interval = Form.Timer1.Interval();
+    const duel::TRider Red = Form.Shared.Game.RedRider;
+    Pads.Set(0, Held(PadSlower));
+    Form.Timer1Timer();
+    EXPECT_EQ(Form.Timer1.Interval(), Interval * 2);
+    EXPECT_EQ(Form.Shared.Game.RedRider, Red);
+    EXPECT_TRUE(Form.Timer1.Enabled());
+    Form.Timer1Timer();
+    EXPECT_EQ(Form.Shared.Game.RedRider.Y, Red.Y + 1);
 }
 
 // Start with no timer to be had: the window's error box, as for the Space key, and the program
