@@ -1,18 +1,23 @@
 """Build step: the one-file page.
 
 Puts the page's style (minified by esbuild), its own script (its modules bundled by esbuild), the
-module (its script, and its wasm when that is a file of its own), the window's caption and the
-icon as a data: URL into the page's markup, with a Content-Security-Policy that lets in exactly
-these two scripts and this style, by their SHA-256, and the module's wasm, and nothing else: no
-other script, no request anywhere.
+module (its script, and its wasm when that is a file of its own), the window's caption, the icon
+and the title field (as a PNG) as data: URLs into the page's markup, with a
+Content-Security-Policy that lets in exactly these two scripts and this style, by their SHA-256,
+and the module's wasm, and nothing else: no other script, no request anywhere.
 """
 
 import argparse
 import base64
 import hashlib
+import io
+import json
+import math
 import re
 import subprocess
 import sys
+
+from PIL import Image
 
 
 def read(path):
@@ -31,15 +36,43 @@ def minify_style(esbuild, path):
     return done.stdout.decode("utf-8").strip()
 
 
-def bundle(esbuild, entry):
+def bundle(esbuild, entry, box):
     """The page's own script: its entry and the modules it imports, as one minified script in
-    ES5 syntax, so that older browsers read it too."""
+    ES5 syntax, so that older browsers read it too; the window's box (a dict of numbers) its
+    ZorveniBox."""
+    defines = ["--define:ZorveniBox.%s=%d" % (name, value) for name, value in sorted(box.items())]
     done = subprocess.run([esbuild, entry, "--bundle", "--format=iife", "--target=es5",
-                           "--minify", "--charset=utf8", "--log-level=warning"],
+                           "--minify", "--charset=utf8", "--log-level=warning", *defines],
                           stdout=subprocess.PIPE, check=False)
     if done.returncode != 0:
         sys.exit("esbuild could not bundle %s" % entry)
     return done.stdout.decode("utf-8").strip()
+
+
+def title_png(path):
+    """The title field's pixels (square, rows of red, green, blue and alpha bytes, all opaque)
+    as a data: URL of a PNG with a palette of exactly its colours, which decodes to the same
+    pixels."""
+    with open(path, "rb") as f:
+        pixels = f.read()
+    side = math.isqrt(len(pixels) // 4)
+    if side * side * 4 != len(pixels):
+        sys.exit("%s is no square field of RGBA pixels" % path)
+    field = Image.frombytes("RGBA", (side, side), pixels)
+    if field.getextrema()[3] != (255, 255):
+        sys.exit("%s has pixels that are not opaque" % path)
+    field = field.convert("RGB")
+    colours = field.getcolors(256)
+    if colours is None:
+        sys.exit("%s has more colours than a palette holds" % path)
+    palette = [colour for _, colour in colours]
+    index = {colour: i for i, colour in enumerate(palette)}
+    indexed = Image.new("P", field.size)
+    indexed.putpalette([channel for colour in palette for channel in colour])
+    indexed.putdata([index[colour] for colour in field.getdata()])
+    encoded = io.BytesIO()
+    indexed.save(encoded, format="PNG", optimize=True)
+    return "data:image/png;base64," + base64.b64encode(encoded.getvalue()).decode("ascii")
 
 
 def csp_hash(text):
@@ -58,11 +91,18 @@ def main():
     parser.add_argument("--wasm", help="the module's wasm, when not inside its script")
     parser.add_argument("--caption-header", help="the header that holds the window's Caption")
     parser.add_argument("--icon", help="the .ico the page shows")
+    parser.add_argument("--title-pixels",
+                        help="the title field's pixels, shown as a PNG before the module runs")
+    parser.add_argument("--box", help="the window's box, as JSON, for the page's script")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
 
     page = read(args.template)
-    page_script = bundle(args.esbuild, args.script)
+    box = {}
+    if args.box:
+        with open(args.box, encoding="utf-8") as f:
+            box = json.load(f)
+    page_script = bundle(args.esbuild, args.script, box)
     page_style = minify_style(args.esbuild, args.style) if args.style else ""
     module_script = read(args.module)
     # The module gets its wasm as its wasmBinary, decoded from base64 at once, natively where
@@ -94,6 +134,8 @@ def main():
         with open(args.icon, "rb") as f:
             icon = "data:image/x-icon;base64," + base64.b64encode(f.read()).decode("ascii")
 
+    title = title_png(args.title_pixels) if args.title_pixels else ""
+
     # 'wasm-unsafe-eval' lets the module compile its own wasm, and only that: eval stays off.
     policy = ("default-src 'none'; script-src %s %s 'wasm-unsafe-eval'; style-src %s; "
               "img-src data:; base-uri 'none'; form-action 'none'"
@@ -101,7 +143,8 @@ def main():
 
     # The markup's own fields first: the texts put in after them may hold anything.
     for field, text in (("@CONTENT_SECURITY_POLICY@", policy), ("@CAPTION@", caption),
-                        ("@ICON_HREF@", icon), ("@PAGE_STYLE@", page_style),
+                        ("@ICON_HREF@", icon), ("@TITLE_FIELD@", title),
+                        ("@PAGE_STYLE@", page_style),
                         ("@MODULE_SCRIPT@", module_script), ("@PAGE_SCRIPT@", page_script)):
         page = page.replace(field, text)
     with open(args.output, "w", encoding="utf-8", newline="") as f:

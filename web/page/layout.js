@@ -1,5 +1,11 @@
 // The window's box at the largest whole factor of device pixels per field pixel that fits,
-// and the players' touch controls in the strips beside it once a touch has shown them.
+// and the players' touch controls in the strips beside it once a touch has shown them. Laid
+// out from the start, before the module: the box's sizes in field pixels (ZorveniBox's
+// clientWidth, clientHeight, margin and fieldSize) are put in by the build, from the program's
+// own numbers.
+
+var ClientWidth = ZorveniBox.clientWidth, ClientHeight = ZorveniBox.clientHeight;
+var Margin = ZorveniBox.margin, FieldSize = ZorveniBox.fieldSize;
 
 // Touch targets: at least the side the phone platforms recommend, and apart enough that a
 // thumb on one misses its neighbour; the pads and buttons at least Edge from the screen's
@@ -64,7 +70,7 @@ function placeControls(page, portrait, width, height, left, top, boxWidth, boxHe
                length, end - far, false);
 }
 
-export function makeLayout(page, facts) {
+export function makeLayout(page) {
     var touchShown = false;
     var scaleWatched = 0; // the scale scaleQuery matches
     var scaleQuery = null;
@@ -83,18 +89,18 @@ export function makeLayout(page, facts) {
             spareHeight = portrait ? 2 * BandLeast : 2 * Edge;
         }
         var factor = Math.max(1, Math.floor(Math.min(
-            (width - spareWidth) * ratio / facts.clientWidth,
-            (height - spareHeight) * ratio / facts.clientHeight)));
+            (width - spareWidth) * ratio / ClientWidth,
+            (height - spareHeight) * ratio / ClientHeight)));
         function css(devicePixels) {
             return devicePixels / ratio;
         }
-        var boxWidth = css(facts.clientWidth * factor);
-        var boxHeight = css(facts.clientHeight * factor);
-        var left = css(Math.max(0, Math.floor((width * ratio - facts.clientWidth * factor) / 2)));
-        var top = css(Math.max(0, Math.floor((height * ratio - facts.clientHeight * factor) / 2)));
+        var boxWidth = css(ClientWidth * factor);
+        var boxHeight = css(ClientHeight * factor);
+        var left = css(Math.max(0, Math.floor((width * ratio - ClientWidth * factor) / 2)));
+        var top = css(Math.max(0, Math.floor((height * ratio - ClientHeight * factor) / 2)));
         place(page.box, left, top, boxWidth, boxHeight);
-        var margin = css(facts.margin * factor);
-        var size = css(facts.fieldSize * factor);
+        var margin = css(Margin * factor);
+        var size = css(FieldSize * factor);
         place(page.canvas, margin, margin, size, size);
         if (touchShown) {
             placeControls(page, portrait, width, height, left, top, boxWidth, boxHeight);
