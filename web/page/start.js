@@ -84,19 +84,3 @@ addEventListener("error", function () {
         failed();
     }
 });
-
-// The module's script, kept in the page as text, runs once the first frame with the title is
-// on its way: parsed and started before it, it held that frame back (Firefox, WebKit). A page
-// opened hidden has no frames until shown, and starts its module at once.
-function startModule() {
-    var script = document.createElement("script");
-    script.textContent = document.getElementById("ModuleScript").textContent;
-    document.body.appendChild(script);
-}
-if (document.visibilityState === "visible") {
-    requestAnimationFrame(function () {
-        setTimeout(startModule, 0);
-    });
-} else {
-    startModule();
-}
