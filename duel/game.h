@@ -24,17 +24,6 @@ inline constexpr std::int32_t GreenGoalRow = 0;
 inline constexpr std::uint32_t FastestInterval = 1;
 inline constexpr std::uint32_t SlowdownLimit = 1000;
 
-// The slowest interval the keys reach: doubling from the fastest while below the limit.
-constexpr std::uint32_t SlowestReachable()
-{
-    std::uint32_t Interval = FastestInterval;
-    while (Interval < SlowdownLimit) {
-        Interval *= 2;
-    }
-    return Interval;
-}
-inline constexpr std::uint32_t SlowestInterval = SlowestReachable();
-
 enum class SpeedChange { Faster, Slower };
 
 // One duel: two riders on a field, driven by a clock. Whether a game runs is the clock's

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -15,9 +14,5 @@ inline constexpr std::int32_t ResultTextX = 100;
 inline constexpr std::int32_t ResultTextY = 145;
 inline constexpr std::int32_t PromptTextX = 50;
 inline constexpr std::int32_t PromptTextY = 245;
-
-// Room for the longest text the program writes, in UTF-8 bytes: a text buffer of this size
-// serves any of them.
-inline constexpr std::size_t TextBufferBytes = 64;
 
 } // namespace duel

@@ -1,6 +1,10 @@
 #include "invariants.h"
 
+#include "program/text_colour.h"
+#include "program/text_mask.h"
+
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +13,21 @@
 namespace fuzz {
 namespace {
 
+// The slowest interval the keys reach: doubling from the fastest while below the limit.
+constexpr std::uint32_t SlowestReachable()
+{
+    std::uint32_t Interval = duel::FastestInterval;
+    while (Interval < duel::SlowdownLimit) {
+        Interval *= 2;
+    }
+    return Interval;
+}
+constexpr std::uint32_t SlowestInterval = SlowestReachable();
+
+// A head painted in a tick that ends may lie under the texts of that end.
 bool FieldColour(duel::TColor Color)
 {
-    return Color == duel::clWhite || duel::IsTrail(Color);
+    return Color == duel::clWhite || duel::IsTrail(Color) || Color == program::DefaultWindowText;
 }
 
 bool KnownHeading(duel::THeading Heading)
@@ -50,7 +66,7 @@ void CheckState(const duel::Duel& Game, const RecordingField& Field,
                 const headless::ManualClock& Clock, const ScriptFacts& Facts)
 {
     const std::uint32_t Interval = Clock.Interval();
-    Require(Interval >= duel::FastestInterval && Interval <= duel::SlowestInterval &&
+    Require(Interval >= duel::FastestInterval && Interval <= SlowestInterval &&
                 (Interval & (Interval - 1)) == 0,
             "the interval is not a power of two from the fastest to the slowest");
 
@@ -87,14 +103,27 @@ void CheckStepPixels(const RecordingField& Field)
     }
 
     const std::size_t Texts = std::min(Field.TextWrites(), RecordingField::KeptTexts);
+    std::array<duel::FieldRect, RecordingField::KeptTexts> Areas{};
     for (std::size_t Index = 0; Index < Texts; ++Index) {
         const RecordingField::Box& Box = Field.TextBox(Index);
-        const duel::FieldRect Clipped = duel::ClipToField(Box.X, Box.Y, Box.Width, Box.Height);
-        for (std::int32_t Y = Clipped.Y; Y < Clipped.Y + Clipped.Height; ++Y) {
-            for (std::int32_t X = Clipped.X; X < Clipped.X + Clipped.Width; ++X) {
-                Require(Memory.ReadPixel(X, Y) == duel::clWhite, "a text box is not white");
-            }
-        }
+        Require(Box.Mask != nullptr, "a text that is not one of the program's own");
+        Areas[Index] = duel::ClipToField(Box.X, Box.Y, Box.Mask->Width, Box.Mask->Height);
+    }
+    for (std::size_t Index = 0; Index < Texts; ++Index) {
+        const RecordingField::Box& Box = Field.TextBox(Index);
+        // Visits the box's pixels on the field as a window paints them, and reads back each
+        // that no later text of the step covers (a result written over an earlier one).
+        program::PaintTextMask(
+            Box.X, Box.Y, *Box.Mask, [&](std::int32_t X, std::int32_t Y, bool IsText) {
+                for (std::size_t Later = Index + 1; Later < Texts; ++Later) {
+                    if (Areas[Later].Contains(X, Y)) {
+                        return;
+                    }
+                }
+                Require(Memory.ReadPixel(X, Y) ==
+                            (IsText ? program::DefaultWindowText : duel::clWhite),
+                        "a text's box is not its mask");
+            });
     }
 }
 

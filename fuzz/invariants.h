@@ -32,11 +32,12 @@ struct ScriptFacts {
 // The rules that hold after every step: the interval, the texts, the headings and the clock.
 void CheckState(const duel::Duel& Game, const RecordingField& Field,
                 const headless::ManualClock& Clock, const ScriptFacts& Facts);
-// Every pixel the last step painted is white, red or green, and every text box it wrote is
-// white (the memory field draws no glyphs). Run after every step, this keeps the whole field
-// white, red or green: the duel changes pixels only by painting, writing text and blanking
-// (all white), so each pixel is checked right after anything writes it, at a few reads per
-// tick instead of the 84100 of a full scan.
+// Every pixel the last step painted is white, red, green or the texts' colour, and every text
+// it wrote is one of the program's own, its box on the field pixel for pixel its mask. Run
+// after every step, this keeps the whole field white, red, green or the texts' colour: the
+// duel changes pixels only by painting, writing text and blanking (all white), so each pixel
+// is checked right after anything writes it, at a few reads per tick instead of the 84100 of
+// a full scan.
 void CheckStepPixels(const RecordingField& Field);
 
 } // namespace fuzz

@@ -3,6 +3,7 @@
 #include "duel/duel.h"
 #include "headless/manual_clock.h"
 #include "headless/memory_field.h"
+#include "program/text_mask.h"
 
 #include <array>
 #include <cstddef>
@@ -18,8 +19,10 @@ public:
     struct Point {
         std::int32_t X, Y;
     };
+    // A text written: where, and its mask (null for a text that is not the program's own).
     struct Box {
-        std::int32_t X, Y, Width, Height;
+        std::int32_t X, Y;
+        const program::TextMaskView* Mask;
     };
     // A tick paints two pixels and a game's end writes two texts; a tick can end a game up to
     // four times. More than these limits is counted but not kept.
@@ -69,9 +72,7 @@ public:
     {
         memory_.WriteText(X, Y, Utf8);
         if (texts_ < KeptTexts) {
-            boxes_[texts_] =
-                Box{X, Y, headless::MemoryField::GlyphWidth * headless::CodePointCount(Utf8),
-                    headless::MemoryField::LineHeight};
+            boxes_[texts_] = Box{X, Y, program::FindPrerenderedText(Utf8)};
         }
         ++texts_;
     }

@@ -10,7 +10,9 @@
 namespace fuzz {
 
 // The input is a script of steps, read with FuzzedDataProvider (which takes integers from the
-// end of the input, most significant byte first). Each step is one byte `Step` (taken modulo 6),
+// end of the input, most significant byte first). Bytes, not the tests' written games
+// (headless/game_script.h): so every input the fuzzer makes is a script, and any rider
+// placement and key code can be reached. Each step is one byte `Step` (taken modulo 6),
 // then its arguments:
 //   Space         -
 //   GameKey       1 byte: index into the eleven game keys, modulo 11

@@ -17,7 +17,6 @@ public:
     void RefuseNextTimer() { refuseNext_ = true; }
     // How many times a period has been started afresh.
     std::uint32_t Starts() const { return starts_; }
-    // Whether a period runs now.
     bool TimerRuns() const { return runs_; }
 
 private:

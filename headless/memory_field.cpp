@@ -1,10 +1,10 @@
 #include "headless/memory_field.h"
 
-#include "duel/texts.h"
+#include "program/text_colour.h"
+#include "program/text_mask.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <utility>
 
 namespace headless {
 namespace {
@@ -19,23 +19,11 @@ constexpr std::size_t ExpectedTexts = 8;
 
 } // namespace
 
-std::int32_t CodePointCount(std::string_view Utf8)
-{
-    std::int32_t Count = 0;
-    for (const char Byte : Utf8) {
-        if ((static_cast<unsigned char>(Byte) & 0xC0U) != 0x80U) {
-            ++Count;
-        }
-    }
-    return Count;
-}
-
 MemoryField::MemoryField()
     : pixels_(Index(0, duel::FieldSize), duel::clWhite),
       dirtyRows_(static_cast<std::size_t>(duel::FieldSize))
 {
     texts_.reserve(ExpectedTexts);
-    spare_.reserve(ExpectedTexts);
 }
 
 void MemoryField::NewBlankField()
@@ -45,11 +33,6 @@ void MemoryField::NewBlankField()
             const auto First = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, Row));
             std::fill(First, First + duel::FieldSize, duel::clWhite);
             dirtyRows_[static_cast<std::size_t>(Row)] = 0;
-        }
-    }
-    for (TextRun& Run : texts_) {
-        if (spare_.size() < spare_.capacity()) {
-            spare_.push_back(std::move(Run.Text));
         }
     }
     texts_.clear();
@@ -70,24 +53,18 @@ duel::TColor MemoryField::ReadPixel(std::int32_t X, std::int32_t Y) const
 
 void MemoryField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
 {
-    const duel::FieldRect Box =
-        duel::ClipToField(X, Y, std::int64_t{GlyphWidth} * CodePointCount(Utf8), LineHeight);
+    const program::PrerenderedText* Text = program::FindPrerendered(Utf8);
+    if (Text == nullptr) {
+        return;
+    }
+    const duel::FieldRect Box = program::PaintTextMask(
+        X, Y, Text->Mask, [this](std::int32_t Column, std::int32_t Row, bool IsText) {
+            pixels_[Index(Column, Row)] = IsText ? program::DefaultWindowText : duel::clWhite;
+        });
     for (std::int32_t Row = Box.Y; Row < Box.Y + Box.Height; ++Row) {
-        const auto First = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(Box.X, Row));
-        std::fill(First, First + Box.Width, duel::clWhite);
         dirtyRows_[static_cast<std::size_t>(Row)] = 1;
     }
-
-    std::string Text;
-    if (!spare_.empty()) {
-        Text = std::move(spare_.back());
-        spare_.pop_back();
-    } else {
-        // Room for the longest of the game's own texts, so any buffer serves any of them later.
-        Text.reserve(duel::TextBufferBytes);
-    }
-    Text.assign(Utf8);
-    texts_.push_back(TextRun{X, Y, std::move(Text)});
+    texts_.push_back(TextRun{X, Y, Text->Utf8});
 }
 
 } // namespace headless

@@ -26,16 +26,4 @@ inline constexpr std::array<PlacedText, 5> OwnTexts{{
     {duel::PlayAgainText, duel::PromptTextX, duel::PromptTextY},
 }};
 
-// Text buffers sized for the game's texts never grow in play.
-constexpr bool AllFitTheTextBuffer()
-{
-    for (const PlacedText& Text : OwnTexts) {
-        if (Text.Utf8.size() > duel::TextBufferBytes) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(AllFitTheTextBuffer());
-
 } // namespace program

@@ -23,6 +23,10 @@ inline double ContrastWithWhite(duel::TColor Colour)
     return 1.05 / (RelativeLuminance(Colour) + 0.05);
 }
 
+// The system's window-text colour in the default scheme: what a field with no scheme of its
+// own writes its texts in.
+inline constexpr duel::TColor DefaultWindowText = 0x000000;
+
 // Small text needs at least this contrast to be read with ease.
 inline constexpr double LegibleContrast = 4.5;
 

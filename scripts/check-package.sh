@@ -31,8 +31,8 @@ else
 fi
 
 echo "=== package: build ==="
-cmake --preset release -B "$build" -DZORVENI_WERROR=ON >/dev/null
-cmake --build "$build" --target zorveni_package_files
+cmake --preset release -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build "$build" --target zorveni_package_files zorveni_facts
 
 echo "=== package: cpack ==="
 rm -f "$build"/zorveni_*.deb
@@ -101,5 +101,6 @@ bash scripts/check-hardening.sh "$program"
 
 echo "=== package: end-to-end test of $program ==="
 ensure_runtime_dir
-PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m tests.e2e.play_test "$program"
+PYTHONDONTWRITEBYTECODE=1 ZORVENI_FACTS=$build/facts.json /usr/bin/python3 -m tests.e2e.play_test \
+    "$program"
 echo "package check passed"

@@ -6,7 +6,7 @@
 #  2. weston's X11 backend inside Xvfb, with a Russian keymap: keys typed into weston reach
 #     the program as Wayland key events. Space starts a game, keypad minus slows it, D (В on
 #     the Russian layout) turns green right; the compositor's screen is read back to see it.
-#   scripts/check-wayland.sh PATH/TO/zorveni APP_ID
+#   ZORVENI_FACTS=BUILD/facts.json scripts/check-wayland.sh PATH/TO/zorveni APP_ID
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 usage="usage: check-wayland.sh PATH/TO/zorveni APP_ID"
@@ -87,6 +87,8 @@ echo "connected natively, toplevel \"$caption\" ($app_id) shows a buffer, still 
 kill "$program_pid"
 
 echo "=== Wayland: weston in Xvfb, keys ==="
+# An Xvfb of its own, not xvfb-run's: that serves one command, and here weston, xdotool and
+# import share the server for a while, ended by this script's clean-up.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 wait_until 30 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start"

@@ -4,7 +4,8 @@
 # its hardening: ASLR (a dynamic base, with the relocations it needs), high-entropy ASLR, NX,
 # and the stack protector linked in (its failure message is in the file).
 #   check-windows-exe.sh PROGRAM.exe
-# Fails, naming the Debian package, when the MinGW binutils are missing.
+# Fails, naming the Debian package, when the MinGW binutils are missing. Read by hand:
+# hardening-check reads ELF programs only.
 set -euo pipefail
 
 if [[ $# -ne 1 ]]; then

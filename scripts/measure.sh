@@ -16,7 +16,8 @@ bash bench/web/run-web-bench.sh
 
 if [[ ${1:-} == --long ]]; then
     ensure_runtime_dir
-    /usr/bin/python3 -m tests.e2e.soak_test build/release/window/zorveni 600 --warmup 20
+    ZORVENI_FACTS=build/release/facts.json \
+        /usr/bin/python3 -m tests.e2e.soak_test build/release/window/zorveni 600 --warmup 20
 
     cmake --preset fuzz >/dev/null
     cmake --build --preset fuzz --target duel_fuzz

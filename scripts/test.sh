@@ -4,8 +4,9 @@
 # build (AddressSanitizer and UndefinedBehaviorSanitizer), a short fuzzing run, the Windows
 # program (built with MinGW-w64, tested and played under Wine, its ZIP checked), the web page in
 # headless Chromium, headless Firefox and WebKit (compared with the debug build's window), and
-# the Debian package built, played and, when run as root, installed and removed again. Warnings
-# are errors here, and only here: each build folder keeps its own setting for later builds.
+# the Debian package built, played and, when run as root, installed and removed again. Each
+# build is a workflow preset of CMakePresets.json, ci-NAME: configure, build and test in
+# build/ci-NAME with warnings as errors, so a developer's own build/NAME is left as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -17,17 +18,11 @@ bash scripts/check-format.sh
 
 for preset in debug asan fuzz windows web; do
     echo "=== $preset ==="
-    # Warnings are errors for this run only: at the end the build folder gets its own setting
-    # back, so a developer's later builds there are as they configured them.
-    was=$(sed -n 's/^ZORVENI_WERROR:BOOL=//p' "build/$preset/CMakeCache.txt" 2>/dev/null || true)
-    on_exit "cmake --preset $preset -DZORVENI_WERROR=${was:-OFF} >/dev/null"
-    cmake --preset "$preset" -DZORVENI_WERROR=ON >/dev/null
-    cmake --build --preset "$preset"
-    ctest --preset "$preset"
+    cmake --workflow --preset "ci-$preset"
 done
 
 echo "=== windows: the ZIP ==="
-bash scripts/check-windows-package.sh build/windows
+bash scripts/check-windows-package.sh build/ci-windows
 
 echo "=== package ==="
 bash scripts/check-package.sh

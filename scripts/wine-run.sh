@@ -12,7 +12,7 @@
 #                 a copy takes a moment. The copy shares Wine's installed DLLs with DIR through
 #                 hard links (a full copy where the file system has none) and has files of its
 #                 own for everything Wine writes. The copy is made beside DIR.
-# --xvfb          a private X server for the program, whatever $DISPLAY says.
+# --xvfb          a private X server for the program (xvfb-run's), whatever $DISPLAY says.
 # --dpi N         the screen's pixels an inch as Windows reports them (the display settings'
 #                 scale: 96 is 100 %, 192 is 200 %).
 # --system-dll FILE  a DLL put in the prefix's system folder, where Windows' own are, and loaded
@@ -46,6 +46,8 @@ if [[ $# -lt 1 ]]; then
 fi
 
 export WINEDEBUG=-all
+# What runs before the program (the prefix made, the DPI set) stays off the given display too.
+[[ $own_display -eq 0 ]] || unset DISPLAY
 # No prompts to fetch Mono or Gecko: nothing here needs them. No menu entries or file
 # associations written into the user's own folders.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -73,7 +75,6 @@ remove_server_folder() {
         rm -rf "/tmp/$name"
     fi
 }
-xvfb_pid=
 wine_pid=
 cleanup() {
     # The prefix's wineserver ends every Wine process of the prefix with it.
@@ -82,8 +83,16 @@ cleanup() {
         timeout 30 wineserver -w 2>/dev/null || true
         remove_server_folder "$WINEPREFIX"
     fi
+    if [[ -n $wine_pid && $own_display -eq 1 ]]; then
+        # xvfb-run, stopped itself, would leave its server running: its children are stopped
+        # instead (again, should it be starting another server), and it ends and cleans up.
+        for ((tries = 0; tries < 100; tries++)); do
+            kill -0 "$wine_pid" 2>/dev/null || break
+            pkill -TERM -P "$wine_pid" || true
+            sleep 0.1
+        done
+    fi
     [[ -n $wine_pid ]] && kill "$wine_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work" ${copies:+"$copies"}
 }
@@ -138,15 +147,6 @@ for name in "${no_dlls[@]}"; do
     WINEDLLOVERRIDES+=";$name="
 done
 
-if [[ $own_display -eq 1 ]]; then
-    mkfifo "$work/displayfd"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" \
-        >/dev/null 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    read -r -t 30 display <"$work/displayfd" || { cat "$work/xvfb.log" >&2; exit 1; }
-    export DISPLAY=":$display"
-fi
-
 if [[ -n $dpi ]]; then
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
     # Wine 10 reads the DPI once, when the prefix's session starts: the program starts a new
@@ -154,8 +154,11 @@ if [[ -n $dpi ]]; then
     timeout 60 wineserver -w
 fi
 
-# In the background, so that a signal reaches the traps at once.
-wine "$@" &
+# In the background, so that a signal reaches the traps at once; on a private X server,
+# xvfb-run's, on a free display and gone with the program.
+launch=(wine)
+[[ $own_display -eq 0 ]] || launch=(xvfb-run -a -s "-screen 0 1024x768x24" wine)
+"${launch[@]}" "$@" &
 wine_pid=$!
 set +e
 wait "$wine_pid"

@@ -41,7 +41,6 @@ private:
 
     int timer_ = 0;
     std::int32_t period_ = 0;
-    // When the last tick was due (or the period started), on the page's clock.
     double lastTick_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "web/canvas_field.h"
 
+#include "program/text_colour.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -10,9 +12,6 @@ constexpr std::size_t Index(std::int32_t X, std::int32_t Y)
 {
     return static_cast<std::size_t>(Y) * duel::FieldSize + static_cast<std::size_t>(X);
 }
-
-// The system's window-text colour of the default scheme.
-constexpr duel::TColor clWindowText = 0x00000000;
 
 } // namespace
 
@@ -65,7 +64,8 @@ void CanvasField::PaintMask(std::int32_t X, std::int32_t Y, const program::TextM
 {
     const duel::FieldRect Box = program::PaintTextMask(
         X, Y, Mask, [this](std::int32_t Column, std::int32_t Row, bool Text) {
-            pixels_[Index(Column, Row)] = ToPixel(Text ? clWindowText : duel::clWhite);
+            pixels_[Index(Column, Row)] =
+                ToPixel(Text ? program::DefaultWindowText : duel::clWhite);
         });
     if (!Box.Empty()) {
         Changed(Box);

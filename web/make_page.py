@@ -4,20 +4,20 @@ Puts the page's style (minified by esbuild), its own script (its modules bundled
 module (its script, and its wasm when that is a file of its own), the window's caption, the icon
 and the title field (as a PNG) as data: URLs into the page's markup, with a
 Content-Security-Policy that lets in exactly these two scripts and this style, by their SHA-256,
-and the module's wasm, and nothing else: no other script, no request anywhere.
+and the module's wasm, and nothing else: no other script, no request anywhere. With --manifest
+(the web app's page) the page links its manifest and its home screen icon, names its service
+worker, and its policy lets in those three from its own folder too.
 """
 
 import argparse
 import base64
 import hashlib
+import html
 import io
 import json
 import math
-import re
 import subprocess
 import sys
-
-from PIL import Image
 
 
 def read(path):
@@ -49,10 +49,24 @@ def bundle(esbuild, entry, box):
     return done.stdout.decode("utf-8").strip()
 
 
+def read_caption(facts):
+    """The window's Caption, as the game's facts (the build's facts.json) say."""
+    return json.loads(read(facts))["Caption"]
+
+
+def read_box(facts):
+    """The window's box in field pixels, for the page's script to lay out by before the module
+    runs, as the game's facts say."""
+    facts = json.loads(read(facts))
+    return {"clientWidth": facts["StoredClientWidth"], "clientHeight": facts["StoredClientHeight"],
+            "margin": facts["ImageMargin"], "fieldSize": facts["FieldSize"]}
+
+
 def title_png(path):
     """The title field's pixels (square, rows of red, green, blue and alpha bytes, all opaque)
     as a data: URL of a PNG with a palette of exactly its colours, which decodes to the same
     pixels."""
+    from PIL import Image  # here: the web app's build step reads this file's other parts
     with open(path, "rb") as f:
         pixels = f.read()
     side = math.isqrt(len(pixels) // 4)
@@ -89,20 +103,19 @@ def main():
     parser.add_argument("--style", help="the page's style")
     parser.add_argument("--module", required=True, help="the module's script")
     parser.add_argument("--wasm", help="the module's wasm, when not inside its script")
-    parser.add_argument("--caption-header", help="the header that holds the window's Caption")
+    parser.add_argument("--facts",
+                        help="the game's facts (JSON), which hold the window's Caption and box")
     parser.add_argument("--icon", help="the .ico the page shows")
     parser.add_argument("--title-pixels",
                         help="the title field's pixels, shown as a PNG before the module runs")
-    parser.add_argument("--box", help="the window's box, as JSON, for the page's script")
+    parser.add_argument("--manifest", help="the web app's manifest, beside the page")
+    parser.add_argument("--touch-icon", help="the home screen's icon, beside the page")
+    parser.add_argument("--worker", help="the web app's service worker, beside the page")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
 
     page = read(args.template)
-    box = {}
-    if args.box:
-        with open(args.box, encoding="utf-8") as f:
-            box = json.load(f)
-    page_script = bundle(args.esbuild, args.script, box)
+    page_script = bundle(args.esbuild, args.script, read_box(args.facts) if args.facts else {})
     page_style = minify_style(args.esbuild, args.style) if args.style else ""
     module_script = read(args.module)
     # The module gets its wasm as its wasmBinary, decoded from base64 at once, natively where
@@ -121,28 +134,36 @@ def main():
         if end in text.lower():
             sys.exit("%s holds %s, which would end its element early" % (name, end))
 
-    caption = ""
-    if args.caption_header:
-        found = re.search(r'inline constexpr std::string_view Caption = "([^"]*)";',
-                          read(args.caption_header))
-        if not found:
-            sys.exit("no Caption in %s" % args.caption_header)
-        caption = found.group(1)
+    caption = read_caption(args.facts) if args.facts else ""
+    title = title_png(args.title_pixels) if args.title_pixels else ""
 
     icon = "data:,"
     if args.icon:
         with open(args.icon, "rb") as f:
             icon = "data:image/x-icon;base64," + base64.b64encode(f.read()).decode("ascii")
 
-    title = title_png(args.title_pixels) if args.title_pixels else ""
+    app = (args.manifest, args.touch_icon, args.worker)
+    if any(app) and not all(app):
+        sys.exit("a web app's page needs --manifest, --touch-icon and --worker together")
+    app_links = app_attributes = app_policy = ""
+    images = "data:"
+    if all(app):
+        app_links = ('<link rel="manifest" href="%s">\n<link rel="apple-touch-icon" href="%s">\n'
+                     % (html.escape(args.manifest), html.escape(args.touch_icon)))
+        app_attributes = ' data-worker="%s"' % html.escape(args.worker)
+        app_policy = "manifest-src 'self'; worker-src 'self'; "
+        images = "data: 'self'"
 
     # 'wasm-unsafe-eval' lets the module compile its own wasm, and only that: eval stays off.
     policy = ("default-src 'none'; script-src %s %s 'wasm-unsafe-eval'; style-src %s; "
-              "img-src data:; base-uri 'none'; form-action 'none'"
-              % (csp_hash(page_script), csp_hash(module_script), csp_hash(page_style)))
+              "img-src %s; %sbase-uri 'none'; form-action 'none'"
+              % (csp_hash(page_script), csp_hash(module_script), csp_hash(page_style), images,
+                 app_policy))
 
     # The markup's own fields first: the texts put in after them may hold anything.
-    for field, text in (("@CONTENT_SECURITY_POLICY@", policy), ("@CAPTION@", caption),
+    for field, text in (("@CONTENT_SECURITY_POLICY@", policy),
+                        ("@APP_ATTRIBUTES@", app_attributes), ("@APP_LINKS@", app_links),
+                        ("@CAPTION@", caption),
                         ("@ICON_HREF@", icon), ("@TITLE_FIELD@", title),
                         ("@PAGE_STYLE@", page_style),
                         ("@MODULE_SCRIPT@", module_script), ("@PAGE_SCRIPT@", page_script)):

@@ -1,11 +1,9 @@
 // The title field as the page's module first draws it, written at build time (run under Node)
 // for the page to show in the field's place before the module has started: the field's pixels,
-// row after row, each the bytes red, green, blue, alpha; and the window's box the page lays out
-// before the module is there to tell it. The same form draws it as in the page, on the page's
-// own field; only its calls of the page go nowhere.
+// row after row, each the bytes red, green, blue, alpha. The same form draws it as in the page,
+// on the page's own field; only its calls of the page go nowhere.
 
 #include "duel/field.h"
-#include "program/form_settings.h"
 #include "web/form1.h"
 #include "web/page_calls.h"
 
@@ -39,8 +37,8 @@ bool WriteFile(const char* Path, const void* Bytes, std::size_t Size)
 
 int main(int ArgumentCount, char** Arguments)
 {
-    if (ArgumentCount != 3) {
-        std::fputs("usage: zorveni_title_field PIXELS_FILE BOX_FILE\n", stderr);
+    if (ArgumentCount != 2) {
+        std::fputs("usage: zorveni_title_field PIXELS_FILE\n", stderr);
         return 2;
     }
     static web::TForm1 Form;
@@ -48,17 +46,8 @@ int main(int ArgumentCount, char** Arguments)
     Form.FormCreate();
 
     const std::size_t PixelBytes = sizeof(std::uint32_t) * duel::FieldSize * duel::FieldSize;
-    // Four numbers: the page's build reads them as JSON.
-    char Box[128];
-    const int BoxBytes = std::snprintf(
-        Box, sizeof Box,
-        "{\"clientWidth\": %d, \"clientHeight\": %d, \"margin\": %d, \"fieldSize\": %d}\n",
-        static_cast<int>(program::StoredClientWidth), static_cast<int>(program::StoredClientHeight),
-        static_cast<int>(program::ImageMargin), static_cast<int>(duel::FieldSize));
-    if (!WriteFile(Arguments[1], Form.Image1.Pixels(), PixelBytes) || BoxBytes <= 0 ||
-        static_cast<std::size_t>(BoxBytes) >= sizeof Box ||
-        !WriteFile(Arguments[2], Box, static_cast<std::size_t>(BoxBytes))) {
-        std::fputs("zorveni_title_field: could not write its files\n", stderr);
+    if (!WriteFile(Arguments[1], Form.Image1.Pixels(), PixelBytes)) {
+        std::fputs("zorveni_title_field: could not write its file\n", stderr);
         return 1;
     }
     return 0;

@@ -57,18 +57,6 @@ HBITMAP CreateTextsBitmap(std::vector<std::int32_t>& Tops)
     return CreateBitmap(Width, Height, 1, 1, Bits.data());
 }
 
-// The place in the build's table of one of the program's own texts.
-const program::PrerenderedText* FindText(std::string_view Utf8, std::size_t& Index)
-{
-    const auto Texts = program::PrerenderedTexts();
-    for (Index = 0; Index < Texts.size(); ++Index) {
-        if (Texts[Index].Utf8 == Utf8) {
-            return &Texts[Index];
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 GdiField::GdiField()
@@ -125,19 +113,14 @@ duel::TColor GdiField::ReadPixel(std::int32_t X, std::int32_t Y) const
     return GetPixel(dc_, X, Y);
 }
 
-SIZE GdiField::TextBoxSize(std::string_view Utf8)
-{
-    const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8);
-    return Mask != nullptr ? SIZE{Mask->Width, Mask->Height} : SIZE{0, 0};
-}
-
 void GdiField::WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8)
 {
-    std::size_t Index = 0;
-    const program::PrerenderedText* Text = FindText(Utf8, Index);
+    const program::PrerenderedText* Text = program::FindPrerendered(Utf8);
     if (Text == nullptr) {
         return;
     }
+    // The texts bitmap holds the build's table in its order.
+    const auto Index = static_cast<std::size_t>(Text - program::PrerenderedTexts().data());
     const duel::FieldRect Box = duel::ClipToField(X, Y, Text->Mask.Width, Text->Mask.Height);
     if (Box.Empty()) {
         return;

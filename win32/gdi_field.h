@@ -27,9 +27,6 @@ public:
     // not written, and the program writes none.
     void WriteText(std::int32_t X, std::int32_t Y, std::string_view Utf8) override;
 
-    // The size of the box WriteText paints for a text, before any cut at the field's edges;
-    // empty for a text that is not the program's own.
-    static SIZE TextBoxSize(std::string_view Utf8);
     // The device context holding the bitmap, to copy the field to the screen from.
     HDC Dc() const { return dc_; }
 

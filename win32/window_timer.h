@@ -22,7 +22,6 @@ public:
     WindowTimer(const WindowTimer&) = delete;
     WindowTimer& operator=(const WindowTimer&) = delete;
 
-    // Whether a window timer is set now.
     bool TimerRuns() const { return armed_; }
 
 protected:

@@ -1,6 +1,5 @@
 #include "window/program_start.h"
 
-#include "program/app_id.h"
 #include "program/form_settings.h"
 #include "render/icon_image.h"
 #include "window/pad_reader.h"
@@ -50,7 +49,7 @@ int RunProgram(int argc, char** argv, const std::function<void(TForm1&)>& Before
 
     QGuiApplication::setApplicationDisplayName(FromUtf8(program::Caption));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZORVENI_VERSION));
-    QGuiApplication::setDesktopFileName(FromUtf8(program::AppId));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZORVENI_APP_ID));
     QIcon Icon;
     const QImage MainIcon = render::MakeMainIcon();
     Icon.addPixmap(QPixmap::fromImage(MainIcon));

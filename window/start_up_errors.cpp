@@ -1,10 +1,9 @@
 #include "window/start_up_errors.h"
 
-#include <QLoggingCategory>
-#include <QRegularExpression>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace window {
 
@@ -15,24 +14,15 @@ namespace {
 // threads runs.
 std::atomic<StartUpErrors*> Active{nullptr};
 
-// Why a plugin's library would not load Qt says only at debug level, in this category; each
-// platform plugin it could not use it names in the other.
-constexpr std::string_view LoaderCategory = "qt.core.library";
-constexpr std::string_view PluginCategory = "qt.qpa.plugin";
-
-bool IsPlatformOrLoader(const std::string& Category)
-{
-    return Category.starts_with("qt.qpa") || Category == LoaderCategory;
-}
-
 // The platforms whose plugin loads but will not start only for want of a display: X11 with
 // no server, Wayland with no compositor.
 bool NeedsDisplay(const QString& Plugin)
 {
-    return Plugin == QLatin1String("xcb") || Plugin.startsWith(QLatin1String("wayland"));
+    return Plugin.compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0 ||
+           Plugin.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
 }
 
-// One line, whatever Qt's messages held.
+// One line, whatever Qt's words held.
 std::string OneLine(const QString& Words)
 {
     return Words.simplified().toStdString();
@@ -50,21 +40,18 @@ StartUpErrors::StartUpErrors()
 {
     Active.store(this);
     previousHandler_ = qInstallMessageHandler(Handle);
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.core.library.debug=true"));
 }
 
 StartUpErrors::~StartUpErrors()
 {
-    QLoggingCategory::setFilterRules({});
     qInstallMessageHandler(previousHandler_);
     Active.store(nullptr);
 }
 
 bool StartUpErrors::NoDisplayGiven()
 {
-    const QByteArray Platform = qgetenv("QT_QPA_PLATFORM");
-    return (Platform.isEmpty() || Platform == "xcb") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return PlatformsToTry() == QStringList{QStringLiteral("xcb")} &&
+           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 void StartUpErrors::PlatformStarted()
@@ -81,9 +68,8 @@ void StartUpErrors::Started()
         phase_ = Phase::Started;
         Held.swap(held_);
     }
-    QLoggingCategory::setFilterRules({});
     for (const Message& Each : Held) {
-        if (!IsPlatformOrLoader(Each.Category)) {
+        if (!Each.Category.starts_with("qt.qpa")) {
             const QMessageLogContext Context(nullptr, 0, nullptr, Each.Category.c_str());
             previousHandler_(Each.Type, Context, Each.Text);
         }
@@ -106,58 +92,55 @@ void StartUpErrors::Handle(QtMsgType Type, const QMessageLogContext& Context, co
         Lock.unlock();
         Self.previousHandler_(Type, Context, Text);
     } else if (Type == QtFatalMsg) {
-        if (Self.phase_ != Phase::Failed) {
-            Print(FailureLine(Self.held_, Text, Self.phase_ == Phase::PlatformUp));
+        // Qt may have more to say while the plugins are looked up again: it is held back.
+        const Phase Was = std::exchange(Self.phase_, Phase::Failed);
+        Lock.unlock();
+        if (Was == Phase::PlatformUp) {
+            Print(FailureLine({}, Text, true));
+        } else if (Was == Phase::Starting) {
+            Print(FailureLine(FindPlatformPlugins(PlatformsToTry()), Text, false));
         }
         std::_Exit(ExitStatus);
-    } else {
+    } else if (Self.phase_ != Phase::Failed) {
         Self.held_.push_back({Type, Context.category != nullptr ? Context.category : "", Text});
     }
 }
 
-std::string StartUpErrors::FailureLine(const std::vector<Message>& Held, const QString& Fatal,
-                                       bool PlatformUp)
+std::string StartUpErrors::FailureLine(const std::vector<PlatformPlugin>& Tried,
+                                       const QString& Fatal, bool PlatformUp)
 {
     if (PlatformUp) {
         return OneLine(QStringLiteral("Зорвени: окно не открылось: %1").arg(Fatal));
     }
-    // Of the platform plugins Qt could not use: the first missing or whose library would not
-    // load (a broken install, or a platform named that does not exist); else the want of a
-    // display; else the first that loaded but would not start, with what its platform said.
-    const QRegularExpression Quoted(QStringLiteral("\"([^\"]*)\""));
-    const QRegularExpression LoaderFailed(QStringLiteral("/platforms/[^\"]*\" cannot load: (.*)$"));
-    QString LoaderSaid, PlatformSaid, NotStarted;
+    // Of the plugins Qt was to try: the first missing or whose library would not load (a
+    // broken install, or a platform named that does not exist); else the want of a display;
+    // else the first that loaded but would not start.
+    const PlatformPlugin* NotStarted = nullptr;
     bool NoDisplay = false;
-    for (const Message& Each : Held) {
-        if (Each.Category == LoaderCategory) {
-            const QRegularExpressionMatch Failed = LoaderFailed.match(Each.Text);
-            LoaderSaid = Failed.hasMatch() ? Failed.captured(1) : LoaderSaid;
-            continue;
-        }
-        if (!Each.Category.starts_with("qt.qpa") || Each.Type == QtDebugMsg) {
-            continue;
-        }
-        if (Each.Category != PluginCategory) {
-            PlatformSaid = Each.Text;
-            continue;
-        }
-        const QString Plugin = Quoted.match(Each.Text).captured(1);
-        if (!LoaderSaid.isEmpty() || Each.Text.startsWith(QLatin1String("Could not find"))) {
+    for (const PlatformPlugin& Each : Tried) {
+        switch (Each.State) {
+        case PlatformPlugin::Found::Missing:
+            return OneLine(QStringLiteral("Зорвени: платформенный модуль Qt «%1» не загрузился.")
+                               .arg(Each.Name));
+        case PlatformPlugin::Found::WillNotLoad:
             return OneLine(QStringLiteral("Зорвени: платформенный модуль Qt «%1» не загрузился: %2")
-                               .arg(Plugin, LoaderSaid.isEmpty() ? Each.Text : LoaderSaid));
+                               .arg(Each.Name, Each.LoaderSaid));
+        case PlatformPlugin::Found::Loads:
+            NoDisplay = NoDisplay || NeedsDisplay(Each.Name);
+            if (NotStarted == nullptr && !NeedsDisplay(Each.Name)) {
+                NotStarted = &Each;
+            }
+            break;
         }
-        NoDisplay = NoDisplay || NeedsDisplay(Plugin);
-        if (!NeedsDisplay(Plugin) && NotStarted.isEmpty()) {
-            NotStarted = QStringLiteral("Зорвени: платформенный модуль Qt «%1» не запустился: %2")
-                             .arg(Plugin, PlatformSaid.isEmpty() ? Each.Text : PlatformSaid);
-        }
-        PlatformSaid.clear();
     }
     if (NoDisplay) {
         return std::string(NoDisplayMessage);
     }
-    return OneLine(NotStarted.isEmpty() ? QStringLiteral("Зорвени: Qt не запустился: %1").arg(Fatal)
-                                        : NotStarted);
+    if (NotStarted != nullptr) {
+        return OneLine(QStringLiteral("Зорвени: платформенный модуль Qt «%1» не запустился.")
+                           .arg(NotStarted->Name));
+    }
+    return OneLine(QStringLiteral("Зорвени: Qt не запустился: %1").arg(Fatal));
 }
 
 } // namespace window

@@ -15,7 +15,6 @@ public:
     // Connect to its timeout to be ticked.
     QTimer& Timer() { return timer_; }
     const QTimer& Timer() const { return timer_; }
-    // Whether the QTimer runs.
     bool TimerRuns() const { return timer_.isActive(); }
 
 protected:

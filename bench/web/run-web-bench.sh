@@ -19,4 +19,5 @@ args=(--loads 15 --seconds 60)
 [[ $# -gt 0 ]] && args=("$@")
 cmake --preset web >/dev/null
 cmake --build --preset web --target zorveni_page
-PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$PWD" /usr/bin/python3 bench/web/measure_page.py build/web/zorveni.html "${args[@]}"
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$PWD" ZORVENI_FACTS=build/web/facts.json \
+    /usr/bin/python3 bench/web/measure_page.py build/web/zorveni.html "${args[@]}"

@@ -2,10 +2,16 @@
 
 #include "duel/colors.h"
 #include "duel/texts.h"
+#include "program/own_texts.h"
+#include "program/text_colour.h"
+#include "program/text_mask.h"
+#include "program/title_screen.h"
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace contract {
@@ -120,6 +126,8 @@ struct TextPlace {
 
 constexpr TextPlace TextPlaces[] = {
     {"Inside", 100, 145},
+    {"AtTheOrigin", 0, 0},
+    {"OddColumn", 7, 31},
     {"PastTheRightEdge", 250, 100},
     {"PastTheBottomEdge", 100, 283},
     {"PastTheLeftEdge", -30, 100},
@@ -127,41 +135,127 @@ constexpr TextPlace TextPlaces[] = {
     {"PastTheBottomRightCorner", 280, 284},
     {"PastTheTopLeftCorner", -40, -7},
     {"JustOutsideRight", duel::FieldSize, 100},
+    {"JustOutsideBelow", 10, duel::FieldSize},
     {"FarOutside", Min, Min},
     {"FarOutsideRightBelow", Max, Max},
 };
 
-// Over a field full of trail, a text's box is opaque, cut at the field's edges, and leaves no
-// trail colour under it and nothing changed beside it.
-TEST_P(FieldContract, TextBoxIsOpaqueCutAtTheEdgesAndNeverATrail)
+// The first pixel, as text, that is not what a text written at (X, Y) leaves over a field that
+// was Under everywhere: inside its box, cut at the field's edges, the mask's text pixels in Ink
+// and the rest white; beside it Under untouched. Empty when all are right.
+std::string FirstWrongAfterText(duel::FieldCanvas& Field, std::int32_t X, std::int32_t Y,
+                                const program::TextMaskView& Mask, TColor Ink, TColor Under)
 {
-    const TextBoxSize Size = Subject->BoxOf(duel::GreenWinsText);
-    ASSERT_GT(Size.Width, 0);
-    ASSERT_GT(Size.Height, 0);
-    for (const TextPlace& Case : TextPlaces) {
-        SCOPED_TRACE(Case.Name);
-        Fill(Field(), duel::clRed);
-        Field().WriteText(Case.X, Case.Y, duel::GreenWinsText);
-        const duel::FieldRect Box = duel::ClipToField(Case.X, Case.Y, Size.Width, Size.Height);
-        bool SawWhite = false;
-        EXPECT_EQ(FirstPixelWhere(Field(),
-                                  [&](std::int32_t X, std::int32_t Y, TColor C) {
-                                      if (!Box.Contains(X, Y)) {
-                                          return C == duel::clRed;
-                                      }
-                                      SawWhite = SawWhite || C == duel::clWhite;
-                                      return !duel::IsTrail(C);
-                                  }),
-                  "");
-        EXPECT_EQ(SawWhite, !Box.Empty()) << "the box behind a text is white";
+    return FirstPixelWhere(Field, [&](std::int32_t Column, std::int32_t Row, TColor C) {
+        const std::int64_t MaskX = std::int64_t{Column} - X;
+        const std::int64_t MaskY = std::int64_t{Row} - Y;
+        if (MaskX < 0 || MaskX >= Mask.Width || MaskY < 0 || MaskY >= Mask.Height) {
+            return C == Under;
+        }
+        return C == (Mask.IsSet(static_cast<std::int32_t>(MaskX), static_cast<std::int32_t>(MaskY))
+                         ? Ink
+                         : duel::clWhite);
+    });
+}
+
+// Paints the part of a box on the field in one colour.
+void FillBox(duel::FieldCanvas& Field, const duel::FieldRect& Box, TColor Color)
+{
+    for (std::int32_t Y = Box.Y; Y < Box.Y + Box.Height; ++Y) {
+        for (std::int32_t X = Box.X; X < Box.X + Box.Width; ++X) {
+            Field.PaintPixel(X, Y, Color);
+        }
     }
 }
 
-TEST_P(FieldContract, ShowsExactlyWhatChanged)
+// Every one of the program's texts, over a field full of trail, at its own place and wherever
+// the field's edges cut it: its box is opaque, pixel for pixel the mask the build rendered in
+// the default scheme's text colour, and nothing beside it changes.
+TEST_P(FieldContract, EachTextIsItsMaskWhereverTheEdgesCutIt)
 {
-    if (!Subject->HasScreen()) {
-        GTEST_SKIP() << "this field is never on a screen";
+    Fill(Field(), duel::clRed);
+    for (const program::PlacedText& Text : program::OwnTexts) {
+        const program::TextMaskView* Mask = program::FindPrerenderedText(Text.Utf8);
+        ASSERT_NE(Mask, nullptr) << Text.Utf8;
+        std::vector<TextPlace> Places{{"AtItsPlace", Text.X, Text.Y}};
+        Places.insert(Places.end(), std::begin(TextPlaces), std::end(TextPlaces));
+        for (const TextPlace& Place : Places) {
+            SCOPED_TRACE(std::string(Text.Utf8) + " " + Place.Name);
+            Field().WriteText(Place.X, Place.Y, Text.Utf8);
+            EXPECT_EQ(FirstWrongAfterText(Field(), Place.X, Place.Y, *Mask,
+                                          program::DefaultWindowText, duel::clRed),
+                      "");
+            FillBox(Field(), duel::ClipToField(Place.X, Place.Y, Mask->Width, Mask->Height),
+                    duel::clRed);
+        }
     }
+}
+
+// The program writes no other text: one that is not its own, however close to one, changes
+// nothing and shows nothing.
+TEST_P(FieldContract, WritesOnlyTheProgramsOwnTexts)
+{
+    const std::string_view Title = program::TitleText;
+    const std::string NotOwn[] = {
+        "ИГРА",
+        "",
+        "Проба 123",
+        std::string(Title.substr(0, Title.size() - 1)),
+        std::string(Title) + " ",
+        std::string(duel::RedWinsText.substr(1)),
+    };
+    Fill(Field(), duel::clGreen);
+    Subject->TakeShown();
+    for (const std::string& Text : NotOwn) {
+        Field().WriteText(10, 20, Text);
+        Field().WriteText(duel::ResultTextX, duel::ResultTextY, Text);
+    }
+    EXPECT_EQ(FirstPixelWhere(
+                  Field(), [](std::int32_t, std::int32_t, TColor C) { return C == duel::clGreen; }),
+              "");
+    EXPECT_EQ(Subject->TakeShown(), std::vector<duel::FieldRect>{});
+}
+
+// The texts are written in the scheme's window-text colour while it reads well on their white
+// box, else in black; never in a rider's colour, which would read back as a trail. A field
+// that follows no scheme keeps the default scheme's colour under any.
+TEST_P(FieldContract, TextsAreLegibleUnderAnyScheme)
+{
+    struct Scheme {
+        const char* Name;
+        TColor WindowText;
+        TColor Written;
+    };
+    // 0x00BBGGRR.
+    constexpr Scheme Schemes[] = {
+        {"Black", 0x000000, 0x000000},
+        {"White", 0xFFFFFF, 0x000000},
+        {"NearWhite", 0xFCFCFC, 0x000000},
+        {"LightGrey", 0xC0C0C0, 0x000000},
+        {"Grey767676At4.54To1", 0x767676, 0x767676},
+        {"Grey777777At4.48To1", 0x777777, 0x000000},
+        {"Navy", 0x800000, 0x800000},
+        {"Yellow", 0x00FFFF, 0x000000},
+        {"RedARidersColour", duel::clRed, 0x000000},
+        {"GreenARidersColourThatReadsWell", duel::clGreen, 0x000000},
+    };
+    const program::PlacedText& Title = program::OwnTexts[0];
+    const program::TextMaskView* Mask = program::FindPrerenderedText(Title.Utf8);
+    ASSERT_NE(Mask, nullptr);
+    for (const Scheme& Case : Schemes) {
+        SCOPED_TRACE(Case.Name);
+        const bool Follows = Subject->UseWindowTextColour(Case.WindowText);
+        Field().NewBlankField();
+        Field().WriteText(Title.X, Title.Y, Title.Utf8);
+        EXPECT_EQ(FirstWrongAfterText(Field(), Title.X, Title.Y, *Mask,
+                                      Follows ? Case.Written : program::DefaultWindowText,
+                                      duel::clWhite),
+                  "");
+    }
+}
+
+TEST_P(WindowFieldContract, ShowsExactlyWhatChanged)
+{
     Subject->TakeShown();
     Field().PaintPixel(3, 4, duel::clRed);
     EXPECT_EQ(Subject->TakeShown(), (std::vector<duel::FieldRect>{{3, 4, 1, 1}}));
@@ -170,11 +264,16 @@ TEST_P(FieldContract, ShowsExactlyWhatChanged)
     Field().PaintPixel(4, duel::FieldSize, duel::clGreen);
     EXPECT_EQ(Subject->TakeShown(), std::vector<duel::FieldRect>{}) << "nothing changed";
 
-    const TextBoxSize Size = Subject->BoxOf(duel::PlayAgainText);
+    const program::TextMaskView* Prompt = program::FindPrerenderedText(duel::PlayAgainText);
+    ASSERT_NE(Prompt, nullptr);
     Field().WriteText(duel::PromptTextX, duel::PromptTextY, duel::PlayAgainText);
     EXPECT_EQ(Subject->TakeShown(),
-              (std::vector<duel::FieldRect>{duel::ClipToField(duel::PromptTextX, duel::PromptTextY,
-                                                              Size.Width, Size.Height)}));
+              (std::vector<duel::FieldRect>{
+                  {duel::PromptTextX, duel::PromptTextY, Prompt->Width, Prompt->Height}}));
+
+    Field().WriteText(280, 100, duel::PlayAgainText);
+    EXPECT_EQ(Subject->TakeShown(), (std::vector<duel::FieldRect>{{280, 100, 10, Prompt->Height}}))
+        << "a text cut by the right edge";
 
     Field().WriteText(Max, 0, duel::PlayAgainText);
     EXPECT_EQ(Subject->TakeShown(), std::vector<duel::FieldRect>{}) << "a text off the field";
@@ -182,6 +281,9 @@ TEST_P(FieldContract, ShowsExactlyWhatChanged)
     Field().NewBlankField();
     EXPECT_EQ(Subject->TakeShown(), (std::vector<duel::FieldRect>{duel::WholeField}));
 }
+
+// The headless field is on no screen: only the windows' fields instantiate this.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WindowFieldContract);
 
 } // namespace
 } // namespace contract

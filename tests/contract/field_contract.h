@@ -1,5 +1,6 @@
 #pragma once
 
+#include "duel/colors.h"
 #include "duel/field.h"
 #include "duel/field_canvas.h"
 
@@ -8,7 +9,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace duel {
@@ -21,14 +21,11 @@ inline void PrintTo(const FieldRect& Area, std::ostream* Out)
 } // namespace duel
 
 // What every field must do, written once. Each implementation adds a small subject that hands
-// the suite a fresh field, and instantiates the suite with a factory for it:
-//   CONTRACT_FIELD_SUBJECT(ImageField, ImageFieldSubject);   (subjects.h; with the game contract)
+// the suites a fresh field, and instantiates them with a factory for it (subjects.h; the game
+// contract runs on the same subject):
+//   CONTRACT_FIELD_SUBJECT(MemoryField, MemoryFieldSubject);
+//   CONTRACT_WINDOW_FIELD_SUBJECT(ImageField, ImageFieldSubject);   (a field a window shows)
 namespace contract {
-
-struct TextBoxSize {
-    std::int32_t Width;
-    std::int32_t Height;
-};
 
 class FieldUnderTest {
 public:
@@ -36,13 +33,11 @@ public:
 
     // A fresh field; the first field is made and blank before the suite paints on it.
     virtual duel::FieldCanvas& Field() = 0;
-    // The size of the box WriteText paints for Utf8, before any cut at the edges.
-    virtual TextBoxSize BoxOf(std::string_view Utf8) = 0;
-    // False for a field that is never on a screen: the suite then skips what is shown.
-    virtual bool HasScreen() const { return true; }
-    // False for a field that draws no glyphs, only the texts' boxes.
-    virtual bool DrawsTexts() const { return true; }
-    // The areas marked for showing since the last call, in order.
+    // Sets the system's window-text colour, as a colour scheme would, until the subject goes.
+    // False for a field that follows no scheme: its texts keep the default scheme's colour.
+    virtual bool UseWindowTextColour(duel::TColor) { return false; }
+    // The areas marked for showing since the last call, in order; a field that is never on a
+    // screen shows none.
     virtual std::vector<duel::FieldRect> TakeShown() { return {}; }
 };
 
@@ -56,6 +51,9 @@ protected:
 
     std::unique_ptr<FieldUnderTest> Subject;
 };
+
+// What a field a window shows must do besides: tell the window what changed.
+class WindowFieldContract : public FieldContract {};
 
 // Each instantiation has one subject, named by the instantiation itself: the tests read
 // ImageField/FieldContract.Name/Subject.

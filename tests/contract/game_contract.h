@@ -14,21 +14,14 @@
 //   CONTRACT_FIELD_SUBJECT(ImageField, ImageFieldSubject);   (subjects.h)
 namespace contract {
 
-// One scripted game. Its steps are separated by '|':
-//   a number      that many ticks, fewer if the game ends first;
-//   r:X,Y,H       red placed at (X, Y) heading H (U, L, D or R); g:X,Y,H the same for green;
-//   anything else keys, one letter each: ' ' Space, L U R D the arrows, w a s d, + and - the
-//                 keypad's.
-// Every script starts with Space.
 struct GameCase {
     const char* Name;
+    // Keys, ticks and placements as headless::PlayScript reads them; each starts with Space.
     const char* Script;
     // Whether a game still runs at the end.
     bool Running;
     // FNV-1a, 64 bits, of the final field (see FieldDigest).
     std::uint64_t Digest;
-    // Whether the final field holds texts: a field that draws no glyphs skips those cases.
-    bool HasTexts;
 };
 
 // The field's pixels row by row from the top, each row from the left, each pixel its colour

@@ -3,40 +3,6 @@
 #include <cstdint>
 
 namespace contract {
-namespace {
-
-using namespace program;
-using duel::hdDown;
-using duel::hdLeft;
-using duel::hdRight;
-using duel::hdUp;
-constexpr duel::THeading hdNone = duel::THeading{0};
-
-PadStep Plug(int Pad)
-{
-    return PadStep{PadStep::Kind::Plug, Pad, {}};
-}
-PadStep Unplug(int Pad)
-{
-    return PadStep{PadStep::Kind::Unplug, Pad, {}};
-}
-PadStep Hold(int Pad, unsigned Buttons, double StickX, double StickY)
-{
-    return PadStep{PadStep::Kind::Hold, Pad,
-                   PadState{static_cast<std::uint16_t>(Buttons), static_cast<float>(StickX),
-                            static_cast<float>(StickY)}};
-}
-
-} // namespace
-
-::testing::internal::ParamGenerator<PadCase> AllPadCases()
-{
-    // Written by the build from pad_cases.json.
-    static const std::vector<PadCase> Cases{
-#include "pad_cases.inc"
-    };
-    return ::testing::ValuesIn(Cases);
-}
 
 // Windows without pads link the suites too.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PadContract);

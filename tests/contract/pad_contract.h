@@ -44,7 +44,7 @@ struct PadStep {
 };
 
 struct PadCase {
-    const char* Name;
+    std::string Name;
     std::vector<PadStep> Steps;
     // Whether a game runs after the steps, each rider's heading (0 before the first game), and
     // how many times the pace was made faster (negative: slower) by the steps.

@@ -4,20 +4,18 @@
 #include "field_contract.h"
 #include "form_contract.h"
 #include "game_contract.h"
-#include "program/text_mask.h"
 #include "program/window_field.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace contract {
 
 // A window's field as the field contract's subject: what it shows is what its change hook
-// reports, and it writes the program's own texts alone, each the box of the build's mask.
+// reports.
 template <class WindowFieldType> class WindowFieldSubject : public FieldUnderTest {
 public:
     WindowFieldSubject()
@@ -26,11 +24,6 @@ public:
     }
 
     duel::FieldCanvas& Field() override { return field_; }
-    TextBoxSize BoxOf(std::string_view Utf8) override
-    {
-        const program::TextMaskView* Mask = program::FindPrerenderedText(Utf8);
-        return Mask != nullptr ? TextBoxSize{Mask->Width, Mask->Height} : TextBoxSize{0, 0};
-    }
     std::vector<duel::FieldRect> TakeShown() override { return std::exchange(shown_, {}); }
 
 protected:
@@ -90,3 +83,9 @@ protected:
         Name, GameContract,                                                                        \
         ::testing::Combine(::testing::Values(&Make<Subject, FieldUnderTest>), AllGames()),         \
         GameCaseName)
+
+// A field a window shows meets, besides, what such a field must do.
+#define CONTRACT_WINDOW_FIELD_SUBJECT(Name, Subject)                                               \
+    CONTRACT_FIELD_SUBJECT(Name, Subject);                                                         \
+    INSTANTIATE_TEST_SUITE_P(Name, WindowFieldContract,                                            \
+                             ::testing::Values(&Make<Subject, FieldUnderTest>), FieldSubjectName)

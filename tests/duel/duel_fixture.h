@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duel/duel.h"
+#include "headless/game_script.h"
 #include "headless/manual_clock.h"
 #include "headless/memory_field.h"
 
@@ -11,44 +12,15 @@
 
 namespace duel {
 
-// A fresh duel on a headless field and a hand-driven clock, with a tiny script language for
-// replays: ' ' Space, '<' '^' '>' 'v' the arrows (red), 'a' 'w' 'd' 's' (green), '+' '-' the
-// keypad speed keys, '.' one tick.
+// A fresh duel on a headless field and a hand-driven clock, replayed from scripts.
 class DuelTest : public ::testing::Test {
 protected:
     headless::MemoryField Field;
     headless::ManualClock Clock;
     Duel Game{Field, Clock};
 
-    static std::uint16_t KeyFor(char Step)
-    {
-        switch (Step) {
-        case ' ': return VK_SPACE;
-        case '<': return VK_LEFT;
-        case '^': return VK_UP;
-        case '>': return VK_RIGHT;
-        case 'v': return VK_DOWN;
-        case 'a': return VK_A;
-        case 'w': return VK_W;
-        case 'd': return VK_D;
-        case 's': return VK_S;
-        case '+': return VK_ADD;
-        case '-': return VK_SUBTRACT;
-        }
-        ADD_FAILURE() << "unknown script step '" << Step << "'";
-        return 0;
-    }
-
-    void Play(std::string_view Script)
-    {
-        for (const char Step : Script) {
-            if (Step == '.') {
-                Game.Tick();
-            } else {
-                Game.KeyDown(KeyFor(Step));
-            }
-        }
-    }
+    // Keys and ticks as headless::PlayScript reads them: " <.." is Space, left and two ticks.
+    void Play(std::string_view Script) { headless::PlayScript(Game, Clock, Script); }
 
     // Ticks while the clock runs, as the real clock would; returns how many ran.
     int TicksUntilEnd(int Limit)
@@ -59,13 +31,6 @@ protected:
             ++Count;
         }
         return Count;
-    }
-
-    void Ticks(int Count)
-    {
-        for (int I = 0; I < Count; ++I) {
-            Game.Tick();
-        }
     }
 
     // Every pixel of the field that is not white, as a count.

@@ -11,9 +11,9 @@
 namespace duel {
 namespace {
 
-const headless::TextRun GreenWins{ResultTextX, ResultTextY, std::string(GreenWinsText)};
-const headless::TextRun RedWins{ResultTextX, ResultTextY, std::string(RedWinsText)};
-const headless::TextRun Prompt{PromptTextX, PromptTextY, std::string(PlayAgainText)};
+constexpr headless::TextRun GreenWins{ResultTextX, ResultTextY, GreenWinsText};
+constexpr headless::TextRun RedWins{ResultTextX, ResultTextY, RedWinsText};
+constexpr headless::TextRun Prompt{PromptTextX, PromptTextY, PlayAgainText};
 
 class TickTest : public DuelTest {
 protected:
@@ -174,7 +174,7 @@ TEST_F(TickTest, RidersLeavingThroughTheirStartSidesGoOnUnseen)
     Play(" ");
     Game.RedRider.Heading = hdUp; // already heading away: steering cannot reverse it
     Game.GreenRider.Heading = hdDown;
-    Ticks(2000);
+    Play("2000");
     EXPECT_TRUE(Clock.Enabled());
     EXPECT_EQ(Game.RedRider.Y, 29 - 2000);
     EXPECT_EQ(Game.GreenRider.Y, 261 + 2000);

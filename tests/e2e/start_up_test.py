@@ -5,9 +5,9 @@ Usage: python3 -m tests.e2e.start_up_test /path/to/zorveni [BROKEN_PLUGIN_DIR] [
 
 A start that cannot open its window ends with status 1 and exactly one line on stderr, never
 an abort or a core dump: no display at all, a display that is not there, Wayland without a
-compositor, a frame buffer that is not there, a platform plugin that does not exist, (with
-BROKEN_PLUGIN_DIR, a plugin path whose platforms/ holds a plugin "broken" whose library will
-not load) a broken plugin, and
+compositor, a frame buffer that is not there, a platform plugin that does not exist (alone,
+and before X11 without its display), (with BROKEN_PLUGIN_DIR, a plugin path whose platforms/
+holds a plugin "broken" whose library will not load) a broken plugin, and
 (with LIB, a preload that refuses the allocation of the field's image) out of memory as the
 field is made, on a private Xvfb where everything else starts.
 Then, on a private Xvfb, the program started with Qt's own options (-reverse, -stylesheet,
@@ -18,7 +18,6 @@ program. Exits 0 on success, 1 on a failure.
 
 import argparse
 import os
-import re
 import signal
 import subprocess
 import sys
@@ -51,29 +50,20 @@ def failed_starts(broken_plugin_dir, runtime_dir):
                                                  "detect_leaks=0")))},
          NO_DISPLAY),
         ("no such platform plugin", {"QT_QPA_PLATFORM": "nosuchplugin"},
-         "Зорвени: платформенный модуль Qt «nosuchplugin» не загрузился: Could not find the "
-         "Qt platform plugin \"nosuchplugin\" in \"\""),
+         "Зорвени: платформенный модуль Qt «nosuchplugin» не загрузился."),
+        # The missing one is to blame, not X11 after it with its display not there.
+        ("no such platform plugin, then X11",
+         {"QT_QPA_PLATFORM": "nosuchplugin;xcb", "DISPLAY": ":65001"},
+         "Зорвени: платформенный модуль Qt «nosuchplugin» не загрузился."),
     ]
     if broken_plugin_dir:
         library = os.path.join(broken_plugin_dir, "platforms", "libqbroken.so")
-        # Qt's own words after the program's: Qt 6.4 puts the loader's in parentheses, 6.8 not.
-        loader = re.escape("%s: undefined symbol: zorveni_missing_symbol" % library)
         cases.append(
             ("a broken platform plugin",
              {"QT_QPA_PLATFORM": "broken", "QT_PLUGIN_PATH": broken_plugin_dir},
-             re.compile(re.escape("Зорвени: платформенный модуль Qt «broken» не загрузился: "
-                                  "Cannot load library %s: " % library)
-                        + r"(%s|\(%s\))" % (loader, loader))))
+             "Зорвени: платформенный модуль Qt «broken» не загрузился: %s: undefined symbol: "
+             "zorveni_missing_symbol" % library))
     return cases
-
-
-def is_the_line(expected, err):
-    """Whether stderr is exactly one line, the expected one (a text, or a pattern)."""
-    if not err.endswith("\n") or "\n" in err[:-1]:
-        return False
-    if isinstance(expected, str):
-        return err[:-1] == expected
-    return expected.fullmatch(err[:-1]) is not None
 
 
 def check_failed_starts(binary, broken_plugin_dir, refusing_preload):
@@ -101,11 +91,11 @@ def expect_failed_start(binary, name, env, line):
     except subprocess.TimeoutExpired:
         raise Failure("%s: the program did not end within 60 s" % name)
     err = done.stderr.decode("utf-8", "replace")
-    if done.returncode != 1 or not is_the_line(line, err) or done.stdout:
+    if done.returncode != 1 or err != line + "\n" or done.stdout:
         how = ("killed by signal %d" % -done.returncode if done.returncode < 0
                else "status %d" % done.returncode)
         raise Failure("%s: %s, stdout %r, stderr %r; expected status 1 and the line %r"
-                      % (name, how, done.stdout, err, getattr(line, "pattern", line)))
+                      % (name, how, done.stdout, err, line))
     log("%s: status 1, %s" % (name, err[:-1]))
 
 

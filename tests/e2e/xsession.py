@@ -101,6 +101,8 @@ class XServer(Owned):
         return self
 
     def _start_xvfb(self, timeout=30):
+        # Not xvfb-run: a test runs several servers, each with its own layout and maybe openbox,
+        # tied to the test's own life (TIED) rather than to one command's.
         rfd, wfd = os.pipe()
         self.xvfb = subprocess.Popen(
             [*TIED, "Xvfb", "-displayfd", str(wfd), "-screen", "0", self.screen,

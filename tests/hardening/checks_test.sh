@@ -19,12 +19,12 @@ if [[ $mode == linux ]]; then
     check() { CXX=$compiler bash "$scripts/check-hardening.sh" "$1"; }
     cases=(
         "hardened||"
-        "not PIE|not a position-independent executable|-fno-pie -no-pie"
-        "no RELRO|no RELRO segment|-Wl,-z,norelro"
-        "lazy binding|bound lazily|-Wl,-z,lazy"
-        "no FORTIFY|not fortified|-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=0"
-        "no stack protector|no stack protector|-fno-stack-protector"
-        "no CET|no CET|-fcf-protection=none"
+        "not PIE|Position Independent Executable: no|-fno-pie -no-pie"
+        "no RELRO|Read-only relocations: no|-Wl,-z,norelro"
+        "lazy binding|Immediate binding: no|-Wl,-z,lazy"
+        "no FORTIFY|Fortify Source functions: no|-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=0"
+        "no stack protector|Stack protected: no|-fno-stack-protector"
+        "no CET|Control flow integrity: no|-fcf-protection=none"
     )
 elif [[ $mode == windows ]]; then
     hardened="-O2 -static -mwindows -fstack-protector-strong"

@@ -12,16 +12,10 @@
 
 namespace {
 
+// Never on a screen, and under no colour scheme.
 class MemoryFieldSubject final : public contract::FieldUnderTest {
 public:
     duel::FieldCanvas& Field() override { return field_; }
-    contract::TextBoxSize BoxOf(std::string_view Utf8) override
-    {
-        return {headless::MemoryField::GlyphWidth * headless::CodePointCount(Utf8),
-                headless::MemoryField::LineHeight};
-    }
-    bool HasScreen() const override { return false; }
-    bool DrawsTexts() const override { return false; }
 
 private:
     headless::MemoryField field_;

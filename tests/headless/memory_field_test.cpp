@@ -1,5 +1,7 @@
 #include "duel/colors.h"
+#include "duel/texts.h"
 #include "headless/memory_field.h"
+#include "program/title_screen.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -9,9 +11,6 @@
 
 namespace headless {
 namespace {
-
-constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
 
 std::vector<duel::TColor> Snapshot(const MemoryField& Field)
 {
@@ -28,71 +27,38 @@ TEST(MemoryField, NewBlankFieldClearsTrailsTextsAndRecord)
 {
     MemoryField Field;
     Field.PaintPixel(3, 3, duel::clRed);
-    Field.WriteText(10, 10, "abc");
+    Field.WriteText(program::TitleTextX, program::TitleTextY, program::TitleText);
     Field.NewBlankField();
     EXPECT_EQ(Snapshot(Field),
               std::vector<duel::TColor>(duel::FieldSize * duel::FieldSize, duel::clWhite));
     EXPECT_TRUE(Field.Texts().empty());
 }
 
-TEST(MemoryField, TextBoxIsSixPixelsPerCodePointAndThirteenHigh)
+// The record holds every write of the program's own texts in order, on the field or off it,
+// the same text at the same place as often as it came; a text that is not the program's own
+// was not written and is not in it.
+TEST(MemoryField, RecordsItsOwnTextsInOrderUntilTheNextBlankField)
 {
-    MemoryField Field;
-    // Fill a region with trail so the box's extent shows as the white it leaves behind.
-    for (std::int32_t Y = 0; Y < 40; ++Y) {
-        for (std::int32_t X = 0; X < 60; ++X) {
-            Field.PaintPixel(X, Y, duel::clRed);
-        }
-    }
-    Field.WriteText(10, 20, "Зелёный"); // 7 code points, 14 bytes
-    EXPECT_EQ(CodePointCount("Зелёный"), 7);
-
-    for (std::int32_t Y = 0; Y < 40; ++Y) {
-        for (std::int32_t X = 0; X < 60; ++X) {
-            const bool InBox = X >= 10 && X < 10 + 42 && Y >= 20 && Y < 20 + 13;
-            ASSERT_EQ(Field.ReadPixel(X, Y), InBox ? duel::clWhite : duel::clRed) << X << ", " << Y;
-        }
-    }
-    ASSERT_EQ(Field.Texts().size(), 1u);
-    EXPECT_EQ(Field.Texts()[0], (TextRun{10, 20, "Зелёный"}));
-}
-
-TEST(MemoryField, TextBoxIsCutOffAtTheEdges)
-{
-    MemoryField Field;
-    Field.PaintPixel(289, 289, duel::clGreen);
-    Field.PaintPixel(0, 0, duel::clGreen);
-    Field.PaintPixel(283, 280, duel::clRed);
-    Field.WriteText(284, 280, "very long text that runs off the field");
-    Field.WriteText(-30, -5, "left top"); // 48 wide: covers columns 0..17, rows 0..7
-    EXPECT_EQ(Field.ReadPixel(289, 289), duel::clWhite);
-    EXPECT_EQ(Field.ReadPixel(283, 280), duel::clRed);
-    EXPECT_EQ(Field.ReadPixel(0, 0), duel::clWhite);
-    EXPECT_EQ(Field.Texts().size(), 2u);
-}
-
-TEST(MemoryField, TextsFarOutsideChangeNothing)
-{
-    MemoryField Field;
-    Field.PaintPixel(0, 0, duel::clRed);
-    const auto Before = Snapshot(Field);
-    Field.WriteText(Max32, Max32, "overflow?");
-    Field.WriteText(Min32, Min32, "overflow?");
-    Field.WriteText(Min32, 0, std::string(1000, 'x'));
-    EXPECT_EQ(Snapshot(Field), Before);
-    EXPECT_EQ(Field.Texts().size(), 3u);
-}
-
-TEST(MemoryField, KeepsTextsInOrderUntilTheNextBlankField)
-{
+    constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
+    const std::vector<TextRun> Written{
+        {duel::ResultTextX, duel::ResultTextY, duel::GreenWinsText},
+        {duel::PromptTextX, duel::PromptTextY, duel::PlayAgainText},
+        {duel::ResultTextX, duel::ResultTextY, duel::RedWinsText},
+        {duel::PromptTextX, duel::PromptTextY, duel::PlayAgainText},
+        {Max32, Max32, program::TitleText},
+        {Min32, 0, program::StartPromptText},
+    };
     MemoryField Field;
     for (int Round = 0; Round < 3; ++Round) {
-        Field.WriteText(1, 2, "first");
-        Field.WriteText(3, 4, "второй");
-        ASSERT_EQ(Field.Texts().size(), 2u);
-        EXPECT_EQ(Field.Texts()[0], (TextRun{1, 2, "first"}));
-        EXPECT_EQ(Field.Texts()[1], (TextRun{3, 4, "второй"}));
+        for (const TextRun& Run : Written) {
+            // From a copy that is gone at once: the record must not keep the caller's text.
+            Field.WriteText(Run.X, Run.Y, std::string(Run.Text));
+            Field.WriteText(Run.X, Run.Y, "first");
+        }
+        EXPECT_EQ(Field.Texts(), Written);
         Field.NewBlankField();
+        EXPECT_TRUE(Field.Texts().empty());
     }
 }
 

@@ -90,8 +90,8 @@ def file_url(path):
 
 
 def page_url(path):
-    """A file's URL, or about:blank as it is."""
-    return path if path == "about:blank" else file_url(path)
+    """A file's URL, or about:blank or a served page's http URL as it is."""
+    return path if path == "about:blank" or path.startswith("http://") else file_url(path)
 
 
 def engine_argument(argv, doc):

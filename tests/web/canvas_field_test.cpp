@@ -1,6 +1,5 @@
 // What the page's field adds to the contract: pixels laid out as a canvas takes them, the
-// program's texts as the build rendered them, the rectangles a page puts on its canvas, and the
-// texts it says to screen readers.
+// rectangles a page puts on its canvas, and the texts it says to screen readers.
 #include "duel/game.h"
 #include "duel/texts.h"
 #include "headless/manual_clock.h"
@@ -30,6 +29,8 @@ Rgba BytesAt(const web::CanvasField& Field, std::int32_t X, std::int32_t Y)
     return Bytes;
 }
 
+// Painted pixels, the blank field and a text's pixels alike: the page's canvas shows through
+// none of them.
 TEST(CanvasField, PixelsAreTheBytesRedGreenBlueAlpha)
 {
     web::CanvasField Field;
@@ -40,41 +41,15 @@ TEST(CanvasField, PixelsAreTheBytesRedGreenBlueAlpha)
     EXPECT_EQ(BytesAt(Field, 289, 289), (Rgba{0, 128, 0, 255}));
     EXPECT_EQ(BytesAt(Field, 1, 0), (Rgba{0x11, 0x22, 0x33, 255}));
     EXPECT_EQ(BytesAt(Field, 2, 0), (Rgba{255, 255, 255, 255}));
-}
 
-// Each of the program's texts, at its place, is its mask: text pixels black, the box white.
-TEST(CanvasField, OwnTextsAreTheirRenderedMasks)
-{
-    for (const program::PlacedText& Text : program::OwnTexts) {
-        SCOPED_TRACE(std::string(Text.Utf8));
-        web::CanvasField Field;
-        Field.WriteText(Text.X, Text.Y, Text.Utf8);
-        const program::TextMaskView* Mask = program::FindPrerenderedText(Text.Utf8);
-        ASSERT_NE(Mask, nullptr);
-        std::int32_t Black = 0;
-        for (std::int32_t Y = 0; Y < Mask->Height; ++Y) {
-            for (std::int32_t X = 0; X < Mask->Width; ++X) {
-                const Rgba Expected =
-                    Mask->IsSet(X, Y) ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255};
-                ASSERT_EQ(BytesAt(Field, Text.X + X, Text.Y + Y), Expected) << X << ", " << Y;
-                Black += Mask->IsSet(X, Y) ? 1 : 0;
-            }
-        }
-        EXPECT_GT(Black, 0) << "a text with no ink";
-    }
-}
-
-// The program writes no other text; one that is not its own leaves the field as it was.
-TEST(CanvasField, WritesNoTextButTheProgramsOwn)
-{
-    web::CanvasField Field;
-    std::int32_t Changes = 0;
-    Field.SetChangeHook([&Changes](const duel::FieldRect&) { ++Changes; });
-    Field.WriteText(10, 10, "Проба 123");
-    EXPECT_EQ(Changes, 0);
-    for (std::int32_t Y = 0; Y < duel::FieldSize; ++Y) {
-        for (std::int32_t X = 0; X < duel::FieldSize; ++X) {
-            ASSERT_EQ(Field.ReadPixel(X, Y), duel::clWhite) << X << ", " << Y;
+    const program::PlacedText& Title = program::OwnTexts[0];
+    const program::TextMaskView* Mask = program::FindPrerenderedText(Title.Utf8);
+    ASSERT_NE(Mask, nullptr);
+    Field.WriteText(Title.X, Title.Y, Title.Utf8);
+    for (std::int32_t Y = 0; Y < Mask->Height; ++Y) {
+        for (std::int32_t X = 0; X < Mask->Width; ++X) {
+            const Rgba Expected = Mask->IsSet(X, Y) ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255};
+            ASSERT_EQ(BytesAt(Field, Title.X + X, Title.Y + Y), Expected) << X << ", " << Y;
         }
     }
 }

@@ -182,12 +182,20 @@ def said(b):
 
 def readers(b):
     """For screen readers the field is an image with a name, and a polite live region holds the
-    texts on it in the program's own words, showing no pixel; the page has a description in
-    Russian and English, as its other lines."""
+    texts on it in the program's own words, showing no pixel, nor does the page's heading; the
+    page has a description in Russian and English, as its other lines."""
     expect("the field and its texts for screen readers", b.js(
         """return [Image1.getAttribute('role'), Image1.getAttribute('aria-label') !== '',
                    FieldTexts.getAttribute('aria-live')]"""), ["img", True, "polite"])
     expect("what the title screen says", said(b), [fact("TitleText"), fact("StartPromptText")])
+    # The game's name as the page's one heading, the game in its main landmark, and every
+    # control a native button.
+    expect("the heading, the landmark and the controls", b.js(
+        """return [[...document.querySelectorAll('h1')].map(h => h.textContent),
+                   !!document.querySelector('main #Form1'),
+                   [...new Set([...document.querySelectorAll('[data-code]')].map(
+                       e => e.tagName + ' ' + !!e.closest('main')))]]"""),
+        [[fact("Caption")], True, ["BUTTON true"]])
     width, height, raster = b.screenshot(0, 0, 40, 40)
     expect("the page's corner where the live region is", set(raster), {255})
     russian, english = b.js(

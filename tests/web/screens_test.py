@@ -88,7 +88,8 @@ WAYS = {"RedPad": {"ArrowUp": (0, -1), "ArrowDown": (0, 1), "ArrowLeft": (-1, 0)
 
 
 def rects(b):
-    """The window's box, the field, each pad, and every touch target shown, by name:
+    """The window's box, the field, each pad, and every touch target shown (the full screen
+    button's too), by name:
     [x, y, width, height] in CSS pixels; and red's pad's transform."""
     return b.js("""const out = {};
         function at(name, element) {
@@ -96,9 +97,9 @@ def rects(b):
             out[name] = [r.x, r.y, r.width, r.height];
         }
         at('box', Form1); at('field', Image1); at('RedPad', RedPad); at('GreenPad', GreenPad);
-        for (const target of document.querySelectorAll('[data-code]')) {
+        for (const target of document.querySelectorAll('[data-code], #FullScreenButton')) {
             if (!target.closest('[hidden]')) {
-                at((target.parentElement.id || 'menu') + ' ' + target.dataset.code, target);
+                at(target.id || target.parentElement.id + ' ' + target.dataset.code, target);
             }
         }
         return [out, getComputedStyle(RedPad).transform]""")
@@ -136,7 +137,9 @@ def fits(b, what, width, height, ratio, factor):
     expect("%s: the box centred" % what,
            [abs(box[0] * 2 + box[2] - width) <= 1, abs(box[1] * 2 + box[3] - height) <= 1],
            [True, True])
-    expect("%s: the touch targets shown" % what, len(shown), 11)
+    # Eleven keys' targets, and going full screen where the browser can.
+    expect("%s: the touch targets shown" % what, len(shown),
+           11 + (1 if b.js("return document.fullscreenEnabled") else 0))
     portrait = height >= width
     for name, r in shown.items():
         x, y, w, h = r

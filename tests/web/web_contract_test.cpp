@@ -15,6 +15,7 @@
 
 namespace {
 
+// The page writes its texts in the default scheme's colour: it follows no scheme.
 using CanvasFieldSubject = contract::WindowFieldSubject<web::CanvasField>;
 
 // The suites' page refuses the browser's interval timers while told to (suites_page.js), the
@@ -107,7 +108,7 @@ private:
 
 namespace contract {
 
-CONTRACT_FIELD_SUBJECT(CanvasField, CanvasFieldSubject);
+CONTRACT_WINDOW_FIELD_SUBJECT(CanvasField, CanvasFieldSubject);
 INSTANTIATE_TEST_SUITE_P(BrowserClock, ClockContract,
                          ::testing::Values(&Make<BrowserClockSubject, ClockUnderTest>),
                          ClockSubjectName);

@@ -2,6 +2,7 @@
 // as messages, the error box, what each change repaints, scroll bars and closing.
 
 #include "message_pump.h"
+#include "text_box_size.h"
 #include "win32/main_window.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,7 @@ TEST_F(Form, EachChangeRepaintsExactlyWhatItCovers)
 
     // A text cut at the right edge repaints up to the edge only.
     ValidateRect(Form1.Handle(), nullptr);
-    const SIZE Box = Form1.Image1.TextBoxSize("Нажми пробел, чтобы начать заново.");
+    const SIZE Box = TextBoxSize("Нажми пробел, чтобы начать заново.");
     Form1.Image1.WriteText(200, 100, "Нажми пробел, чтобы начать заново.");
     ASSERT_GT(200 + Box.cx, 290);
     EXPECT_EQ(UpdateRect(), (RECT{208, 108, 298, 108 + Box.cy}));

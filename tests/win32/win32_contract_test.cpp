@@ -15,13 +15,28 @@
 
 namespace {
 
+// The scheme is the system's colours, set for the whole session as the control panel would.
 class GdiFieldSubject final : public contract::WindowFieldSubject<win32::GdiField> {
 public:
-    contract::TextBoxSize BoxOf(std::string_view Utf8) override
+    GdiFieldSubject() : windowText_(GetSysColor(COLOR_WINDOWTEXT)) {}
+    ~GdiFieldSubject() override { SetWindowTextColour(windowText_); }
+    GdiFieldSubject(const GdiFieldSubject&) = delete;
+    GdiFieldSubject& operator=(const GdiFieldSubject&) = delete;
+
+    bool UseWindowTextColour(duel::TColor Colour) override
     {
-        const SIZE Size = field_.TextBoxSize(Utf8);
-        return {Size.cx, Size.cy};
+        SetWindowTextColour(Colour);
+        return true;
     }
+
+private:
+    static void SetWindowTextColour(COLORREF Colour)
+    {
+        const INT Element = COLOR_WINDOWTEXT;
+        EXPECT_TRUE(SetSysColors(1, &Element, &Colour));
+    }
+
+    const COLORREF windowText_;
 };
 
 // Windows sets no timer for a window that is gone: with the clock's own window destroyed,
@@ -188,7 +203,7 @@ private:
 
 namespace contract {
 
-CONTRACT_FIELD_SUBJECT(GdiField, GdiFieldSubject);
+CONTRACT_WINDOW_FIELD_SUBJECT(GdiField, GdiFieldSubject);
 INSTANTIATE_TEST_SUITE_P(WindowTimer, ClockContract,
                          ::testing::Values(&Make<WindowTimerSubject, ClockUnderTest>),
                          ClockSubjectName);

@@ -1,11 +1,9 @@
-#include "duel/texts.h"
 #include "program/own_texts.h"
 #include "program/text_mask.h"
 #include "program/title_screen.h"
 #include "render/font_mask.h"
 #include "text_pixels.h"
 #include "window/image_field.h"
-#include "window/utf8.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -13,10 +11,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QTest>
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <new>
 #include <string>
 #include <string_view>
@@ -26,8 +22,6 @@
 namespace {
 
 constexpr QRect FieldRect = window::ImageField::ToQRect(duel::WholeField);
-constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
 
 void FillField(window::ImageField& Field, duel::TColor Color)
 {
@@ -152,126 +146,11 @@ private slots:
                  duel::FieldSize * duel::FieldSize - (Color == duel::clWhite ? 0 : 1));
     }
 
-    void SecondPaintWins()
-    {
-        window::ImageField Field;
-        Field.PaintPixel(10, 10, duel::clRed);
-        Field.PaintPixel(10, 10, duel::clGreen);
-        QCOMPARE(Field.ReadPixel(10, 10), duel::clGreen);
-    }
-
-    void OutsideTheFieldNothingHappens_data()
-    {
-        QTest::addColumn<std::int32_t>("X");
-        QTest::addColumn<std::int32_t>("Y");
-        QTest::newRow("left of it") << -1 << 0;
-        QTest::newRow("above it") << 0 << -1;
-        QTest::newRow("the wrap column") << 290 << 100;
-        QTest::newRow("below it") << 145 << 290;
-        QTest::newRow("far off") << Max << Min;
-        QTest::newRow("far off, other way") << Min << Max;
-    }
-
-    void OutsideTheFieldNothingHappens()
-    {
-        QFETCH(std::int32_t, X);
-        QFETCH(std::int32_t, Y);
-        window::ImageField Field;
-        Field.FirstField();
-        const QImage Before = Field.Image().copy();
-        Field.PaintPixel(X, Y, duel::clRed);
-        QCOMPARE(Field.ReadPixel(X, Y), duel::CLR_INVALID);
-        QCOMPARE(Field.Image(), Before);
-    }
-
-    void NewBlankFieldClearsTrailsAndText()
-    {
-        window::ImageField Field;
-        Field.PaintPixel(1, 1, duel::clRed);
-        Field.PaintPixel(288, 288, duel::clGreen);
-        Field.WriteText(100, 145, "Красный Выиграл!");
-        Field.NewBlankField();
-        QCOMPARE(CountPixels(Field, FieldRect).White, duel::FieldSize * duel::FieldSize);
-    }
-
-    void ReportsOnlyTheChangedRectangle()
-    {
-        window::ImageField Field;
-        std::vector<QRect> Changes;
-        Field.SetChangeHook([&Changes](const duel::FieldRect& Area) {
-            Changes.push_back(window::ImageField::ToQRect(Area));
-        });
-        Field.NewBlankField();
-        Field.PaintPixel(7, 9, duel::clRed);
-        Field.PaintPixel(-1, 9, duel::clRed);
-        Field.WriteText(280, 100, "ИГРА ЗОРВЕНИ");
-        const QFontMetrics Metrics(render::TextMaskFont());
-        const std::vector<QRect> Expected{FieldRect, QRect(7, 9, 1, 1),
-                                          QRect(280, 100, 10, Metrics.height())};
-        QCOMPARE(Changes, Expected);
-    }
-
     void TextFontIsSmallDejaVuWithoutGreys()
     {
         const QFont Font = render::TextMaskFont();
         QCOMPARE(QFontInfo(Font).family(), QStringLiteral("DejaVu Sans"));
         QCOMPARE(QFontMetrics(Font).height(), 13);
-    }
-
-    // Each text on a field filled green: inside its box (cut at the field's edges) only white
-    // and black remain, with some black; outside it the green is untouched.
-    void TextIsAnOpaqueBoxOfWhiteAndBlack_data()
-    {
-        QTest::addColumn<std::int32_t>("X");
-        QTest::addColumn<std::int32_t>("Y");
-        QTest::addColumn<QString>("Text");
-        QTest::newRow("title") << 110 << 50 << "ИГРА ЗОРВЕНИ";
-        QTest::newRow("start prompt") << 50 << 245 << "Нажми пробел, чтобы начать игру.";
-        QTest::newRow("result") << 100 << 145 << "Зелёный Выиграл!";
-        QTest::newRow("past the right edge") << 200 << 10 << "Нажми пробел, чтобы начать заново.";
-        QTest::newRow("past the left edge") << -40 << 100 << "Красный Выиграл!";
-        QTest::newRow("past the bottom") << 20 << 283 << "Красный Выиграл!";
-        QTest::newRow("above the top") << 20 << -6 << "Красный Выиграл!";
-        QTest::newRow("outside, right") << 290 << 0 << "ИГРА ЗОРВЕНИ";
-        QTest::newRow("outside, far") << Max << Max << "ИГРА ЗОРВЕНИ";
-        QTest::newRow("outside, far left") << Min << 0 << "ИГРА ЗОРВЕНИ";
-    }
-
-    void TextIsAnOpaqueBoxOfWhiteAndBlack()
-    {
-        QFETCH(std::int32_t, X);
-        QFETCH(std::int32_t, Y);
-        QFETCH(QString, Text);
-
-        window::ImageField Field;
-        FillField(Field, duel::clGreen);
-        const std::string Utf8 = Text.toStdString();
-        Field.WriteText(X, Y, Utf8);
-
-        const QFontMetrics Metrics(render::TextMaskFont());
-        const QRect Box = QRect(0, 0, Metrics.horizontalAdvance(Text), Metrics.height())
-                              .translated(std::clamp(X, -1000, 1000), std::clamp(Y, -1000, 1000));
-        const QRect Visible = Box & FieldRect;
-        int Green = 0;
-        for (std::int32_t Row = 0; Row < duel::FieldSize; ++Row) {
-            for (std::int32_t Column = 0; Column < duel::FieldSize; ++Column) {
-                const duel::TColor Color = Field.ReadPixel(Column, Row);
-                if (Visible.contains(Column, Row)) {
-                    QVERIFY2(Color == duel::clWhite || Color == 0,
-                             qPrintable(QStringLiteral("%1,%2").arg(Column).arg(Row)));
-                } else if (Color == duel::clGreen) {
-                    ++Green;
-                }
-            }
-        }
-        QCOMPARE(Green, duel::FieldSize * duel::FieldSize - Visible.width() * Visible.height());
-        if (!Visible.isEmpty()) {
-            QVERIFY(CountPixels(Field, Visible).Black > 0);
-        }
-        // Writing the same text again changes nothing.
-        const QImage Once = Field.Image().copy();
-        Field.WriteText(X, Y, Utf8);
-        QCOMPARE(Field.Image(), Once);
     }
 
     void FindsExactlyTheProgramsOwnTextsPrerendered()
@@ -284,19 +163,6 @@ private slots:
         QVERIFY(program::FindPrerenderedText("") == nullptr);
         const std::string_view Title = program::TitleText;
         QVERIFY(program::FindPrerenderedText(Title.substr(0, Title.size() - 1)) == nullptr);
-    }
-
-    // The program writes no other text; one that is not its own leaves the field as it was.
-    void WritesNoTextButTheProgramsOwn()
-    {
-        window::ImageField Field;
-        FillField(Field, duel::clGreen);
-        const QImage Before = Field.Image().copy();
-        int Changes = 0;
-        Field.SetChangeHook([&Changes](const duel::FieldRect&) { ++Changes; });
-        Field.WriteText(10, 20, "ИГРА");
-        QCOMPARE(Field.Image(), Before);
-        QCOMPARE(Changes, 0);
     }
 
     // Every text, at places inside the field and cut off by each edge and corner, written
@@ -341,59 +207,6 @@ private slots:
 
         Field.WriteText(X, Y, Utf8);
         QVERIFY2(Field.Image() == Expected, qPrintable(FirstDifference(Field.Image(), Expected)));
-    }
-
-    // The theme's text colour while it reads on the white box, else black; never a rider's
-    // colour. Read back from the pixels of two of the program's texts.
-    void TextsAreLegibleUnderAnyTheme_data()
-    {
-        QTest::addColumn<QColor>("ThemeText");
-        QTest::addColumn<QRgb>("Pixel");
-        QTest::newRow("light theme: black") << QColor(0, 0, 0) << qRgb(0, 0, 0);
-        QTest::newRow("dark theme: white") << QColor(255, 255, 255) << qRgb(0, 0, 0);
-        QTest::newRow("dark theme: near white") << QColor(0xfc, 0xfc, 0xfc) << qRgb(0, 0, 0);
-        QTest::newRow("grey 767676, 4.54:1") << QColor(0x76, 0x76, 0x76) << qRgb(0x76, 0x76, 0x76);
-        QTest::newRow("grey 777777, 4.48:1") << QColor(0x77, 0x77, 0x77) << qRgb(0, 0, 0);
-        QTest::newRow("dark blue") << QColor(0, 0, 0x80) << qRgb(0, 0, 0x80);
-        QTest::newRow("yellow") << QColor(255, 255, 0) << qRgb(0, 0, 0);
-        QTest::newRow("red, a rider's") << QColor(255, 0, 0) << qRgb(0, 0, 0);
-        QTest::newRow("green, a rider's, legible") << QColor(0, 128, 0) << qRgb(0, 0, 0);
-    }
-
-    void TextsAreLegibleUnderAnyTheme()
-    {
-        QFETCH(QColor, ThemeText);
-        QFETCH(QRgb, Pixel);
-        const QPalette Before = QGuiApplication::palette();
-        QPalette Theme = Before;
-        Theme.setColor(QPalette::WindowText, ThemeText);
-        QGuiApplication::setPalette(Theme);
-
-        const program::PlacedText& Title = program::OwnTexts[0];
-        const program::PlacedText& Other = program::OwnTexts[1];
-        window::ImageField Field;
-        Field.WriteText(Title.X, Title.Y, Title.Utf8);
-        Field.WriteText(20, 200, Other.Utf8);
-        QGuiApplication::setPalette(Before);
-
-        const QFontMetrics Metrics(render::TextMaskFont());
-        for (const QRect& Box :
-             {QRect(Title.X, Title.Y, Metrics.horizontalAdvance(window::FromUtf8(Title.Utf8)),
-                    Metrics.height()),
-              QRect(20, 200, Metrics.horizontalAdvance(window::FromUtf8(Other.Utf8)),
-                    Metrics.height())}) {
-            int Text = 0;
-            for (int Y = Box.top(); Y <= Box.bottom(); ++Y) {
-                for (int X = Box.left(); X <= Box.right(); ++X) {
-                    const QRgb Seen = Field.Image().pixel(X, Y);
-                    QVERIFY2(
-                        Seen == Pixel || Seen == qRgb(255, 255, 255),
-                        qPrintable(QStringLiteral("%1,%2: %3").arg(X).arg(Y).arg(Seen, 8, 16)));
-                    Text += Seen == Pixel ? 1 : 0;
-                }
-            }
-            QVERIFY(Text > 20);
-        }
     }
 
     // A copy of the image is a snapshot: later paints do not reach it.

@@ -4,35 +4,44 @@
 #include <string>
 #include <vector>
 
-// The messages as Qt 6 gives them on the way to each failure (with the loader's debug messages,
-// which the guard turns on).
 namespace {
 
-using Held = std::vector<window::StartUpErrors::Message>;
+using Plugins = std::vector<window::PlatformPlugin>;
+using Found = window::PlatformPlugin::Found;
 
-const QString NoPluginFatal = QStringLiteral(
-    "This application failed to start because no Qt platform plugin could be initialized. "
-    "Reinstalling the application may fix this problem.\n\nAvailable platform plugins are: "
-    "eglfs, linuxfb, minimal, offscreen, wayland, xcb.");
+// Sets an environment variable while it lives (empty: unset).
+class Environment {
+public:
+    Environment(const char* Name, const QByteArray& Value) : name_(Name), before_(qgetenv(Name))
+    {
+        Set(Value);
+    }
+    ~Environment() { Set(before_); }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
 
-window::StartUpErrors::Message FoundButNotLoaded(const char* Plugin)
+private:
+    void Set(const QByteArray& Value)
+    {
+        if (Value.isEmpty()) {
+            qunsetenv(name_);
+        } else {
+            qputenv(name_, Value);
+        }
+    }
+
+    const char* name_;
+    QByteArray before_;
+};
+
+window::PlatformPlugin Plugin(const char* Name, Found State, const char* LoaderSaid = "")
 {
-    return {QtInfoMsg, "qt.qpa.plugin",
-            QStringLiteral("Could not load the Qt platform plugin \"%1\" in \"\" even though it "
-                           "was found.")
-                .arg(QLatin1String(Plugin))};
-}
-
-window::StartUpErrors::Message NotFound(const char* Plugin)
-{
-    return {QtWarningMsg, "qt.qpa.plugin",
-            QStringLiteral("Could not find the Qt platform plugin \"%1\" in \"\"")
-                .arg(QLatin1String(Plugin))};
+    return {QLatin1String(Name), State, QString::fromUtf8(LoaderSaid)};
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Held)
+Q_DECLARE_METATYPE(Plugins)
 
 class StartUpErrorsTest : public QObject {
     Q_OBJECT
@@ -40,71 +49,64 @@ class StartUpErrorsTest : public QObject {
 private slots:
     void SaysWhyTheStartFailed_data()
     {
-        QTest::addColumn<Held>("Messages");
+        // The platforms Qt was to try, as this machine has them.
+        QTest::addColumn<Plugins>("Tried");
         QTest::addColumn<QString>("Fatal");
         // The QApplication was made: the platform plugin had started.
         QTest::addColumn<bool>("PlatformUp");
         QTest::addColumn<QString>("Line");
         const QString NoDisplay =
             QStringLiteral("Зорвени: нет доступного дисплея, окно открыть негде.");
+        // What Qt says, whatever its words: the line never depends on them.
+        const QString QtSays = QStringLiteral("Qt's own words\non two lines.");
 
         QTest::newRow("X11, no server")
-            << Held{{QtWarningMsg, "qt.qpa.xcb", QStringLiteral("could not connect to display ")},
-                    FoundButNotLoaded("xcb")}
-            << NoPluginFatal << false << NoDisplay;
+            << Plugins{Plugin("xcb", Found::Loads)} << QtSays << false << NoDisplay;
         QTest::newRow("Wayland, no compositor")
-            << Held{{QtCriticalMsg, "default",
-                     QStringLiteral("Failed to create wl_display (No such file or directory)")},
-                    FoundButNotLoaded("wayland")}
-            << NoPluginFatal << false << NoDisplay;
+            << Plugins{Plugin("wayland-egl", Found::Loads)} << QtSays << false << NoDisplay;
         QTest::newRow("no such plugin")
-            << Held{NotFound("nosuchplugin")} << NoPluginFatal << false
-            << QStringLiteral("Зорвени: платформенный модуль Qt «nosuchplugin» не загрузился: "
-                              "Could not find the Qt platform plugin \"nosuchplugin\" in \"\"");
-        QTest::newRow("a missing plugin before one without a display")
-            << Held{NotFound("nosuch"),
-                    {QtWarningMsg, "qt.qpa.xcb", QStringLiteral("could not connect to display ")},
-                    FoundButNotLoaded("xcb")}
-            << NoPluginFatal << false
-            << QStringLiteral("Зорвени: платформенный модуль Qt «nosuch» не загрузился: "
-                              "Could not find the Qt platform plugin \"nosuch\" in \"\"");
+            << Plugins{Plugin("nosuchplugin", Found::Missing)} << QtSays << false
+            << QStringLiteral("Зорвени: платформенный модуль Qt «nosuchplugin» не загрузился.");
         QTest::newRow("a plugin library that will not load")
-            << Held{{QtDebugMsg, "qt.core.library",
-                     QStringLiteral("\"/usr/lib/qt6/plugins/platforms/libqxcb.so\" cannot load: "
-                                    "Cannot load library /usr/lib/qt6/plugins/platforms/"
-                                    "libqxcb.so: (libxcb-cursor.so.0: cannot open shared object "
-                                    "file: No such file or directory)")},
-                    FoundButNotLoaded("xcb")}
-            << NoPluginFatal << false
+            << Plugins{Plugin("xcb", Found::WillNotLoad,
+                              "Cannot load library /usr/lib/qt6/plugins/platforms/libqxcb.so: "
+                              "(libxcb-cursor.so.0: cannot open shared object file: No such "
+                              "file or directory)")}
+            << QtSays << false
             << QStringLiteral("Зорвени: платформенный модуль Qt «xcb» не загрузился: Cannot load "
                               "library /usr/lib/qt6/plugins/platforms/libqxcb.so: "
                               "(libxcb-cursor.so.0: cannot open shared object file: No such "
                               "file or directory)");
+        QTest::newRow("what the loader said, on one line")
+            << Plugins{Plugin("broken", Found::WillNotLoad, "Cannot load library\nlibqbroken.so")}
+            << QtSays << false
+            << QStringLiteral("Зорвени: платформенный модуль Qt «broken» не загрузился: Cannot "
+                              "load library libqbroken.so");
         QTest::newRow("a plugin that loads but will not start")
-            << Held{{QtWarningMsg, "qt.qpa.egldeviceintegration",
-                     QStringLiteral("EGL Error : Could not create the egl surface")},
-                    FoundButNotLoaded("eglfs")}
-            << NoPluginFatal << false
-            << QStringLiteral("Зорвени: платформенный модуль Qt «eglfs» не запустился: EGL Error "
-                              ": Could not create the egl surface");
+            << Plugins{Plugin("eglfs", Found::Loads)} << QtSays << false
+            << QStringLiteral("Зорвени: платформенный модуль Qt «eglfs» не запустился.");
+        // A broken install is said before the want of a display, wherever it stands in the list.
+        QTest::newRow("a missing plugin before one without a display")
+            << Plugins{Plugin("nosuch", Found::Missing), Plugin("xcb", Found::Loads)} << QtSays
+            << false << QStringLiteral("Зорвени: платформенный модуль Qt «nosuch» не загрузился.");
         QTest::newRow("one without a display before a broken plugin")
-            << Held{{QtWarningMsg, "qt.qpa.xcb", QStringLiteral("could not connect to display ")},
-                    FoundButNotLoaded("xcb"),
-                    NotFound("nosuch")}
-            << NoPluginFatal << false
-            << QStringLiteral("Зорвени: платформенный модуль Qt «nosuch» не загрузился: "
-                              "Could not find the Qt platform plugin \"nosuch\" in \"\"");
-        // No plugin named as failed: a plugin that ended the start itself is Qt's failure.
-        QTest::newRow("a plugin that ends the start itself")
-            << Held{} << QStringLiteral("Could not find DRM device!") << false
-            << QStringLiteral("Зорвени: Qt не запустился: Could not find DRM device!");
-        QTest::newRow("any other fatal error, on one line")
-            << Held{} << QStringLiteral("Something\nbroke.") << false
+            << Plugins{Plugin("xcb", Found::Loads), Plugin("broken", Found::WillNotLoad, "gone")}
+            << QtSays << false
+            << QStringLiteral("Зорвени: платформенный модуль Qt «broken» не загрузился: gone");
+        // A plugin that needs no display is not to blame when another had none.
+        QTest::newRow("one that will not start before one without a display")
+            << Plugins{Plugin("eglfs", Found::Loads), Plugin("xcb", Found::Loads)} << QtSays
+            << false << NoDisplay;
+        QTest::newRow("the first of those that will not start")
+            << Plugins{Plugin("eglfs", Found::Loads), Plugin("linuxfb", Found::Loads)} << QtSays
+            << false << QStringLiteral("Зорвени: платформенный модуль Qt «eglfs» не запустился.");
+        QTest::newRow("no platform to blame: Qt's message, on one line")
+            << Plugins{} << QStringLiteral("Something\nbroke.") << false
             << QStringLiteral("Зорвени: Qt не запустился: Something broke.");
-        // Once the platform is up, the plugin tried last is not to blame: a failing assertion
-        // while the window is made is Qt's message as it stands.
+        // Once the platform is up, no plugin is to blame: a failing assertion while the window
+        // is made is Qt's message as it stands.
         QTest::newRow("a fatal error after the platform started")
-            << Held{{QtWarningMsg, "default", QStringLiteral("an earlier warning")}}
+            << Plugins{Plugin("nosuch", Found::Missing)}
             << QStringLiteral("ASSERT: \"image_.bytesPerLine() == RowBytes\" in file "
                               "window/image_field.cpp, line 40")
             << true
@@ -114,12 +116,12 @@ private slots:
 
     void SaysWhyTheStartFailed()
     {
-        QFETCH(Held, Messages);
+        QFETCH(Plugins, Tried);
         QFETCH(QString, Fatal);
         QFETCH(bool, PlatformUp);
         QFETCH(QString, Line);
         QCOMPARE(
-            QString::fromStdString(window::StartUpErrors::FailureLine(Messages, Fatal, PlatformUp)),
+            QString::fromStdString(window::StartUpErrors::FailureLine(Tried, Fatal, PlatformUp)),
             Line);
     }
 
@@ -149,18 +151,41 @@ private slots:
         QFETCH(QByteArray, XDisplay);
         QFETCH(QByteArray, WaylandDisplay);
         QFETCH(bool, Missing);
-        const QByteArray Names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
-        const QByteArray Values[] = {Platform, XDisplay, WaylandDisplay};
-        QByteArray Before[3];
-        for (int K = 0; K < 3; ++K) {
-            Before[K] = qgetenv(Names[K]);
-            qputenv(Names[K], Values[K]);
-        }
-        const bool Seen = window::StartUpErrors::NoDisplayGiven();
-        for (int K = 0; K < 3; ++K) {
-            qputenv(Names[K], Before[K]);
-        }
-        QCOMPARE(Seen, Missing);
+        const Environment Given[] = {{"QT_QPA_PLATFORM", Platform},
+                                     {"DISPLAY", XDisplay},
+                                     {"WAYLAND_DISPLAY", WaylandDisplay}};
+        QCOMPARE(window::StartUpErrors::NoDisplayGiven(), Missing);
+    }
+
+    // Qt's order, each platform without its options.
+    void KnowsThePlatformsQtTries_data()
+    {
+        QTest::addColumn<QByteArray>("Platform");
+        QTest::addColumn<QStringList>("Tried");
+        QTest::newRow("nothing set") << QByteArray() << QStringList{"xcb"};
+        QTest::newRow("one") << QByteArray("wayland") << QStringList{"wayland"};
+        QTest::newRow("a list") << QByteArray("wayland;xcb") << QStringList{"wayland", "xcb"};
+        QTest::newRow("with options") << QByteArray("linuxfb:fb=/dev/fb1:size=800x600;;offscreen")
+                                      << QStringList{"linuxfb", "offscreen"};
+    }
+
+    void KnowsThePlatformsQtTries()
+    {
+        QFETCH(QByteArray, Platform);
+        QFETCH(QStringList, Tried);
+        const Environment Given("QT_QPA_PLATFORM", Platform);
+        QCOMPARE(window::PlatformsToTry(), Tried);
+    }
+
+    // On this machine's Qt: the offscreen platform the tests run on is there and loads.
+    void FindsThePlatformPlugins()
+    {
+        const Plugins Found = window::FindPlatformPlugins({"offscreen", "OffScreen", "nosuch"});
+        QCOMPARE(Found.size(), 3U);
+        QCOMPARE(Found[0].State, Found::Loads);
+        QCOMPARE(Found[1].State, Found::Loads);
+        QCOMPARE(Found[2].State, Found::Missing);
+        QCOMPARE(Found[2].Name, QStringLiteral("nosuch"));
     }
 };
 

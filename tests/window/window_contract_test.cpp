@@ -7,9 +7,12 @@
 #include "window/unit1.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -20,9 +23,24 @@
 
 namespace {
 
+// The scheme is the application's palette, as the desktop's theme sets it.
 class ImageFieldSubject final : public contract::WindowFieldSubject<window::ImageField> {
 public:
-    ImageFieldSubject() { field_.FirstField(); }
+    ImageFieldSubject() : palette_(QGuiApplication::palette()) { field_.FirstField(); }
+    ~ImageFieldSubject() override { QGuiApplication::setPalette(palette_); }
+    ImageFieldSubject(const ImageFieldSubject&) = delete;
+    ImageFieldSubject& operator=(const ImageFieldSubject&) = delete;
+
+    bool UseWindowTextColour(duel::TColor Colour) override
+    {
+        QPalette Scheme = palette_;
+        Scheme.setColor(QPalette::WindowText, QColor::fromRgb(window::ImageField::ToQRgb(Colour)));
+        QGuiApplication::setPalette(Scheme);
+        return true;
+    }
+
+private:
+    const QPalette palette_;
 };
 
 // Qt starts no timer for an object that lives in no thread: a timer handed to none is refused
@@ -135,7 +153,7 @@ private:
 
 namespace contract {
 
-CONTRACT_FIELD_SUBJECT(ImageField, ImageFieldSubject);
+CONTRACT_WINDOW_FIELD_SUBJECT(ImageField, ImageFieldSubject);
 INSTANTIATE_TEST_SUITE_P(TimerClock, ClockContract,
                          ::testing::Values(&Make<TimerClockSubject, ClockUnderTest>),
                          ClockSubjectName);

@@ -1,8 +1,9 @@
 // The window's box at the largest whole factor of device pixels per field pixel that fits,
-// and the players' touch controls in the strips beside it once a touch has shown them. Laid
-// out from the start, before the module: the box's sizes in field pixels (ZorveniBox's
-// clientWidth, clientHeight, margin and fieldSize) are put in by the build, from the program's
-// own numbers.
+// clear of a notch, and the players' touch controls in the strips beside it once a touch has
+// shown them. Laid out from the start, before the module: the box's sizes in field pixels
+// (ZorveniBox's clientWidth, clientHeight, margin and fieldSize) are put in by the build, from
+// the program's own numbers.
+import {fullScreenOffered} from "./full_screen.js";
 
 var ClientWidth = ZorveniBox.clientWidth, ClientHeight = ZorveniBox.clientHeight;
 var Margin = ZorveniBox.margin, FieldSize = ZorveniBox.fieldSize;
@@ -60,14 +61,28 @@ function placeStrip(portrait, pad, buttons, x, y, length, depth, atEnd) {
 // bottom's; faster and slower at the end of red's strip, start at the start of green's:
 // the screen's top right and bottom left in portrait, bottom left and top right in
 // landscape, each pad towards its player's edge.
-function placeControls(page, portrait, width, height, left, top, boxWidth, boxHeight) {
+// Going full screen, where the browser can, beside start. The area, and left and top in it,
+// start at its corner (x, y).
+function placeControls(page, portrait, x, y, width, height, left, top, boxWidth, boxHeight) {
     var length = portrait ? width : height;
     var near = portrait ? top : left; // the depth of the strip before the box
     var far = portrait ? top + boxHeight : left + boxWidth; // where the strip after it starts
     var end = portrait ? height : width;
-    placeStrip(portrait, page.redPad, [page.faster, page.slower], 0, 0, length, near, true);
-    placeStrip(portrait, page.greenPad, [page.start], portrait ? 0 : far, portrait ? far : 0,
-               length, end - far, false);
+    var greenButtons = page.fullScreen.hidden ? [page.start] : [page.start, page.fullScreen];
+    placeStrip(portrait, page.redPad, [page.faster, page.slower], x, y, length, near, true);
+    placeStrip(portrait, page.greenPad, greenButtons, x + (portrait ? 0 : far),
+               y + (portrait ? far : 0), length, end - far, false);
+}
+
+// What of the window a notch, rounded corners or a home indicator may cover (the page is laid
+// out under them, viewport-fit=cover): CSS pixels on each side, the style's env() values.
+function safeArea() {
+    var style = getComputedStyle(document.documentElement);
+    function inset(side) {
+        return parseFloat(style.getPropertyValue("--inset-" + side)) || 0;
+    }
+    return {top: inset("top"), right: inset("right"), bottom: inset("bottom"),
+            left: inset("left")};
 }
 
 export function makeLayout(page) {
@@ -79,9 +94,10 @@ export function makeLayout(page) {
     // pixel, so each field pixel is a hard-edged square.
     function layOut() {
         var ratio = window.devicePixelRatio || 1;
-        // The window's size; the page has no scroll bar.
-        var width = innerWidth;
-        var height = innerHeight;
+        // The window's size clear of what covers it; the page has no scroll bar.
+        var clear = safeArea();
+        var width = innerWidth - clear.left - clear.right;
+        var height = innerHeight - clear.top - clear.bottom;
         var portrait = height >= width;
         var spareWidth = 0, spareHeight = 0;
         if (touchShown) {
@@ -96,14 +112,17 @@ export function makeLayout(page) {
         }
         var boxWidth = css(ClientWidth * factor);
         var boxHeight = css(ClientHeight * factor);
-        var left = css(Math.max(0, Math.floor((width * ratio - ClientWidth * factor) / 2)));
-        var top = css(Math.max(0, Math.floor((height * ratio - ClientHeight * factor) / 2)));
+        var left = css(Math.floor(clear.left * ratio +
+                                  Math.max(0, (width * ratio - ClientWidth * factor) / 2)));
+        var top = css(Math.floor(clear.top * ratio +
+                                 Math.max(0, (height * ratio - ClientHeight * factor) / 2)));
         place(page.box, left, top, boxWidth, boxHeight);
         var margin = css(Margin * factor);
         var size = css(FieldSize * factor);
         place(page.canvas, margin, margin, size, size);
         if (touchShown) {
-            placeControls(page, portrait, width, height, left, top, boxWidth, boxHeight);
+            placeControls(page, portrait, clear.left, clear.top, width, height, left - clear.left,
+                          top - clear.top, boxWidth, boxHeight);
         }
         watchScale(ratio);
     }
@@ -125,6 +144,7 @@ export function makeLayout(page) {
         touchShown = true;
         [page.redPad, page.greenPad, page.start, page.faster, page.slower].forEach(
             function (element) { element.hidden = false; });
+        page.fullScreen.hidden = !fullScreenOffered();
         layOut();
     }
 

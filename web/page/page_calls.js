@@ -2,6 +2,7 @@
 // then to put the field's changed rectangles on the canvas, to say its texts, to show the
 // error box and to know whether a game runs.
 import {makeErrorBox} from "./error_box.js";
+import {listenToFullScreen} from "./full_screen.js";
 import {focusField, makeKeys} from "./keys.js";
 import {listenToPads} from "./pads.js";
 import {makeTouch} from "./touch.js";
@@ -37,6 +38,7 @@ export function makePageCalls(page, layout) {
             addEventListener("contextmenu", function (event) { event.preventDefault(); });
             document.addEventListener("visibilitychange", wakeLock.keepAwake);
             listenToPads(page, facts, errorBox);
+            listenToFullScreen(page);
         },
         put: function (x, y, width, height) {
             context.putImageData(field, 0, 0, x, y, width, height);

@@ -7,6 +7,7 @@
 // title field the build drew, from its first frame, and a module that fails says so.
 import {makeLayout} from "./layout.js";
 import {makePageCalls} from "./page_calls.js";
+import {registerAppWorker} from "./register_worker.js";
 
 document.documentElement.className = "Scripted";
 
@@ -14,8 +15,7 @@ function pageElements() {
     var page = {};
     ["box:Form1", "canvas:Image1", "title:TitleField", "redPad:RedPad", "greenPad:GreenPad",
      "start:StartButton", "faster:FasterButton", "slower:SlowerButton",
-     "errorBox:ErrorBox", "errorCaption:ErrorCaption", "errorText:ErrorText",
-     "errorOk:ErrorOk", "texts:FieldTexts"].forEach(
+     "fullScreen:FullScreenButton", "texts:FieldTexts"].forEach(
         function (pair) {
             var names = pair.split(":");
             page[names[0]] = document.getElementById(names[1]);
@@ -78,6 +78,8 @@ window.Module = {
         showBox(); // if the title's image had not come
     }
 };
+
+registerAppWorker();
 
 addEventListener("error", function () {
     if (!calls.attached()) {
