@@ -1,19 +1,21 @@
 """Build step: the one-file page.
 
 Puts the page's style (minified by esbuild), its own script (its modules bundled by esbuild), the
-module (its script, and its wasm when that is a file of its own), the window's caption and the
-icon as a data: URL into the page's markup, with a Content-Security-Policy that lets in exactly
-these two scripts and this style, by their SHA-256, and the module's wasm, and nothing else: no
-other script, no request anywhere. With --manifest (the web app's page) the page links its
-manifest and its home screen icon, names its service worker, and its policy lets in those three
-from its own folder too.
+module (its script, and its wasm when that is a file of its own), the window's caption, the icon
+and the title field (as a PNG) as data: URLs into the page's markup, with a
+Content-Security-Policy that lets in exactly these two scripts and this style, by their SHA-256,
+and the module's wasm, and nothing else: no other script, no request anywhere. With --manifest
+(the web app's page) the page links its manifest and its home screen icon, names its service
+worker, and its policy lets in those three from its own folder too.
 """
 
 import argparse
 import base64
 import hashlib
 import html
+import io
 import json
+import math
 import subprocess
 import sys
 
@@ -34,11 +36,13 @@ def minify_style(esbuild, path):
     return done.stdout.decode("utf-8").strip()
 
 
-def bundle(esbuild, entry):
+def bundle(esbuild, entry, box):
     """The page's own script: its entry and the modules it imports, as one minified script in
-    ES5 syntax, so that older browsers read it too."""
+    ES5 syntax, so that older browsers read it too; the window's box (a dict of numbers) its
+    ZorveniBox."""
+    defines = ["--define:ZorveniBox.%s=%d" % (name, value) for name, value in sorted(box.items())]
     done = subprocess.run([esbuild, entry, "--bundle", "--format=iife", "--target=es5",
-                           "--minify", "--charset=utf8", "--log-level=warning"],
+                           "--minify", "--charset=utf8", "--log-level=warning", *defines],
                           stdout=subprocess.PIPE, check=False)
     if done.returncode != 0:
         sys.exit("esbuild could not bundle %s" % entry)
@@ -48,6 +52,41 @@ def bundle(esbuild, entry):
 def read_caption(facts):
     """The window's Caption, as the game's facts (the build's facts.json) say."""
     return json.loads(read(facts))["Caption"]
+
+
+def read_box(facts):
+    """The window's box in field pixels, for the page's script to lay out by before the module
+    runs, as the game's facts say."""
+    facts = json.loads(read(facts))
+    return {"clientWidth": facts["StoredClientWidth"], "clientHeight": facts["StoredClientHeight"],
+            "margin": facts["ImageMargin"], "fieldSize": facts["FieldSize"]}
+
+
+def title_png(path):
+    """The title field's pixels (square, rows of red, green, blue and alpha bytes, all opaque)
+    as a data: URL of a PNG with a palette of exactly its colours, which decodes to the same
+    pixels."""
+    from PIL import Image  # here: the web app's build step reads this file's other parts
+    with open(path, "rb") as f:
+        pixels = f.read()
+    side = math.isqrt(len(pixels) // 4)
+    if side * side * 4 != len(pixels):
+        sys.exit("%s is no square field of RGBA pixels" % path)
+    field = Image.frombytes("RGBA", (side, side), pixels)
+    if field.getextrema()[3] != (255, 255):
+        sys.exit("%s has pixels that are not opaque" % path)
+    field = field.convert("RGB")
+    colours = field.getcolors(256)
+    if colours is None:
+        sys.exit("%s has more colours than a palette holds" % path)
+    palette = [colour for _, colour in colours]
+    index = {colour: i for i, colour in enumerate(palette)}
+    indexed = Image.new("P", field.size)
+    indexed.putpalette([channel for colour in palette for channel in colour])
+    indexed.putdata([index[colour] for colour in field.getdata()])
+    encoded = io.BytesIO()
+    indexed.save(encoded, format="PNG", optimize=True)
+    return "data:image/png;base64," + base64.b64encode(encoded.getvalue()).decode("ascii")
 
 
 def csp_hash(text):
@@ -64,8 +103,11 @@ def main():
     parser.add_argument("--style", help="the page's style")
     parser.add_argument("--module", required=True, help="the module's script")
     parser.add_argument("--wasm", help="the module's wasm, when not inside its script")
-    parser.add_argument("--facts", help="the game's facts (JSON), which hold the window's Caption")
+    parser.add_argument("--facts",
+                        help="the game's facts (JSON), which hold the window's Caption and box")
     parser.add_argument("--icon", help="the .ico the page shows")
+    parser.add_argument("--title-pixels",
+                        help="the title field's pixels, shown as a PNG before the module runs")
     parser.add_argument("--manifest", help="the web app's manifest, beside the page")
     parser.add_argument("--touch-icon", help="the home screen's icon, beside the page")
     parser.add_argument("--worker", help="the web app's service worker, beside the page")
@@ -73,7 +115,7 @@ def main():
     args = parser.parse_args()
 
     page = read(args.template)
-    page_script = bundle(args.esbuild, args.script)
+    page_script = bundle(args.esbuild, args.script, read_box(args.facts) if args.facts else {})
     page_style = minify_style(args.esbuild, args.style) if args.style else ""
     module_script = read(args.module)
     # The module gets its wasm as its wasmBinary, decoded from base64 at once, natively where
@@ -93,6 +135,7 @@ def main():
             sys.exit("%s holds %s, which would end its element early" % (name, end))
 
     caption = read_caption(args.facts) if args.facts else ""
+    title = title_png(args.title_pixels) if args.title_pixels else ""
 
     icon = "data:,"
     if args.icon:
@@ -121,7 +164,8 @@ def main():
     for field, text in (("@CONTENT_SECURITY_POLICY@", policy),
                         ("@APP_ATTRIBUTES@", app_attributes), ("@APP_LINKS@", app_links),
                         ("@CAPTION@", caption),
-                        ("@ICON_HREF@", icon), ("@PAGE_STYLE@", page_style),
+                        ("@ICON_HREF@", icon), ("@TITLE_FIELD@", title),
+                        ("@PAGE_STYLE@", page_style),
                         ("@MODULE_SCRIPT@", module_script), ("@PAGE_SCRIPT@", page_script)):
         page = page.replace(field, text)
     with open(args.output, "w", encoding="utf-8", newline="") as f:

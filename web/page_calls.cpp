@@ -1,7 +1,6 @@
 #include "web/page_calls.h"
 
 #include "duel/field.h"
-#include "program/form_settings.h"
 #include "web/form1.h"
 #include "web/standard_pad.h"
 
@@ -18,13 +17,10 @@ EM_JS_DEPS(zorveni_page_calls, "$UTF8ToString");
 // clang-format off
 EM_JS(void, zorveni_attach_page,
       (web::TForm1* Form, const std::uint32_t* Pixels, char* KeyCode, int KeyCodeBytes,
-       char* PadName, int PadNameBytes, int PadStart, int FieldSize, int ClientWidth,
-       int ClientHeight, int Margin), {
+       char* PadName, int PadNameBytes, int PadStart, int FieldSize), {
     zorveniPage.attach({
         form: Form, pixels: Pixels, keyCode: KeyCode, keyCodeBytes: KeyCodeBytes,
-        padName: PadName, padNameBytes: PadNameBytes, padStart: PadStart,
-        fieldSize: FieldSize, clientWidth: ClientWidth, clientHeight: ClientHeight,
-        margin: Margin
+        padName: PadName, padNameBytes: PadNameBytes, padStart: PadStart, fieldSize: FieldSize
     });
 });
 
@@ -52,11 +48,10 @@ namespace web {
 
 void AttachPage(TForm1& Form)
 {
-    zorveni_attach_page(
-        &Form, Form.Image1.Pixels(), Form.KeyCode.data(), static_cast<int>(Form.KeyCode.size()),
-        Form.PadName.data(), static_cast<int>(Form.PadName.size()),
-        static_cast<int>(StandardStartButtons()), duel::FieldSize, program::StoredClientWidth,
-        program::StoredClientHeight, program::ImageMargin);
+    zorveni_attach_page(&Form, Form.Image1.Pixels(), Form.KeyCode.data(),
+                        static_cast<int>(Form.KeyCode.size()), Form.PadName.data(),
+                        static_cast<int>(Form.PadName.size()),
+                        static_cast<int>(StandardStartButtons()), duel::FieldSize);
 }
 
 void PutFieldRect(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height)

@@ -12,8 +12,8 @@ namespace web {
 class TForm1;
 
 // Hands the page the form it drives: where the field's pixels are, where to write a key's
-// code and a pad's id, which of a pad's buttons are Start, and the window's sizes to lay
-// itself out by.
+// code and a pad's id, and which of a pad's buttons are Start. (The page lays the window's box
+// out before the module starts, by the sizes in the game's facts the build gives it.)
 void AttachPage(TForm1& Form);
 // Puts a rectangle of the field's pixels on the canvas, and only that.
 void PutFieldRect(std::int32_t X, std::int32_t Y, std::int32_t Width, std::int32_t Height);

@@ -90,7 +90,9 @@ def file_url(path):
 
 
 def page_url(path):
-    """A file's URL, or about:blank or a served page's http URL as it is."""
+    """A file's URL (the path a str or a pathlib path, as the bench gives its bare pages), or
+    about:blank or a served page's http URL as it is."""
+    path = str(path)
     return path if path == "about:blank" or path.startswith("http://") else file_url(path)
 
 

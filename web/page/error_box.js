@@ -3,6 +3,11 @@
 import {focusField} from "./keys.js";
 
 export function makeErrorBox(page) {
+    // Its markup follows the page's script: found once the module has started.
+    page.errorBox = document.getElementById("ErrorBox");
+    page.errorCaption = document.getElementById("ErrorCaption");
+    page.errorText = document.getElementById("ErrorText");
+    page.errorOk = document.getElementById("ErrorOk");
     function close() {
         page.errorBox.hidden = true;
         focusField(page);

@@ -1,7 +1,12 @@
 // The window's box at the largest whole factor of device pixels per field pixel that fits,
 // clear of a notch, and the players' touch controls in the strips beside it once a touch has
-// shown them.
+// shown them. Laid out from the start, before the module: the box's sizes in field pixels
+// (ZorveniBox's clientWidth, clientHeight, margin and fieldSize) are put in by the build, from
+// the program's own numbers.
 import {fullScreenOffered} from "./full_screen.js";
+
+var ClientWidth = ZorveniBox.clientWidth, ClientHeight = ZorveniBox.clientHeight;
+var Margin = ZorveniBox.margin, FieldSize = ZorveniBox.fieldSize;
 
 // Touch targets: at least the side the phone platforms recommend, and apart enough that a
 // thumb on one misses its neighbour; the pads and buttons at least Edge from the screen's
@@ -80,7 +85,7 @@ function safeArea() {
             left: inset("left")};
 }
 
-export function makeLayout(page, facts) {
+export function makeLayout(page) {
     var touchShown = false;
     var scaleWatched = 0; // the scale scaleQuery matches
     var scaleQuery = null;
@@ -100,20 +105,20 @@ export function makeLayout(page, facts) {
             spareHeight = portrait ? 2 * BandLeast : 2 * Edge;
         }
         var factor = Math.max(1, Math.floor(Math.min(
-            (width - spareWidth) * ratio / facts.clientWidth,
-            (height - spareHeight) * ratio / facts.clientHeight)));
+            (width - spareWidth) * ratio / ClientWidth,
+            (height - spareHeight) * ratio / ClientHeight)));
         function css(devicePixels) {
             return devicePixels / ratio;
         }
-        var boxWidth = css(facts.clientWidth * factor);
-        var boxHeight = css(facts.clientHeight * factor);
+        var boxWidth = css(ClientWidth * factor);
+        var boxHeight = css(ClientHeight * factor);
         var left = css(Math.floor(clear.left * ratio +
-                                  Math.max(0, (width * ratio - facts.clientWidth * factor) / 2)));
+                                  Math.max(0, (width * ratio - ClientWidth * factor) / 2)));
         var top = css(Math.floor(clear.top * ratio +
-                                 Math.max(0, (height * ratio - facts.clientHeight * factor) / 2)));
+                                 Math.max(0, (height * ratio - ClientHeight * factor) / 2)));
         place(page.box, left, top, boxWidth, boxHeight);
-        var margin = css(facts.margin * factor);
-        var size = css(facts.fieldSize * factor);
+        var margin = css(Margin * factor);
+        var size = css(FieldSize * factor);
         place(page.canvas, margin, margin, size, size);
         if (touchShown) {
             placeControls(page, portrait, clear.left, clear.top, width, height, left - clear.left,

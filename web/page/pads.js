@@ -102,4 +102,8 @@ export function listenToPads(page, facts, errorBox) {
         }
         watchPads();
     });
+    // A pad the browser showed before the module ran (by a press then, on the title the page
+    // shows first) is its player's from now on, what it holds only held.
+    readPads(true);
+    watchPads();
 }

@@ -4,49 +4,33 @@
 import {makeErrorBox} from "./error_box.js";
 import {listenToFullScreen} from "./full_screen.js";
 import {focusField, makeKeys} from "./keys.js";
-import {makeLayout} from "./layout.js";
 import {listenToPads} from "./pads.js";
 import {makeTouch} from "./touch.js";
 import {makeWakeLock} from "./wake_lock.js";
 
-export function makePageCalls() {
-    var page = null; // the page's elements, once attached
-    var context = null;
+export function makePageCalls(page, layout) {
+    var attached = false;
+    // The canvas at the field's size (ZorveniBox's, from the build) from the start, for the
+    // title field to be drawn on before the module.
+    page.canvas.width = page.canvas.height = ZorveniBox.fieldSize;
+    var context = page.canvas.getContext("2d");
     var field = null;
     var errorBox = null;
     var wakeLock = makeWakeLock();
 
     return {
-        attached: function () { return page !== null; },
+        attached: function () { return attached; },
         attach: function (facts) {
-            page = {};
-            ["box:Form1", "canvas:Image1", "redPad:RedPad", "greenPad:GreenPad",
-             "start:StartButton", "faster:FasterButton", "slower:SlowerButton",
-             "errorBox:ErrorBox", "errorCaption:ErrorCaption", "errorText:ErrorText",
-             "errorOk:ErrorOk", "texts:FieldTexts", "fullScreen:FullScreenButton"].forEach(
-                function (pair) {
-                    var names = pair.split(":");
-                    page[names[0]] = document.getElementById(names[1]);
-                });
-            context = page.canvas.getContext("2d");
-            page.canvas.width = page.canvas.height = facts.fieldSize;
+            attached = true;
             // The field's pixels in the module's memory, seen by the canvas without a copy.
             field = new ImageData(
                 new Uint8ClampedArray(HEAPU8.buffer, facts.pixels,
                                       facts.fieldSize * facts.fieldSize * 4),
                 facts.fieldSize, facts.fieldSize);
-            var layout = makeLayout(page, facts);
-            if (matchMedia("(any-pointer: coarse)").matches) {
-                layout.showTouchControls();
-            } else {
-                layout.layOut();
-            }
-            page.box.style.visibility = "visible";
             focusField(page);
             errorBox = makeErrorBox(page);
             var keys = makeKeys(page, facts, errorBox);
             var touch = makeTouch(page, layout, errorBox, keys.press);
-            addEventListener("resize", layout.layOut);
             addEventListener("keydown", keys.keyDown);
             addEventListener("pointerdown", touch.pointerDown);
             addEventListener("touchstart", touch.touchStart, {passive: false});

@@ -3,13 +3,58 @@
 // of the screen; puts the field's changed rectangles on the canvas, and its texts where screen
 // readers say them; hands every key, every touch on a control and every gamepad's press to the
 // game; keeps the screen awake while a game runs; and shows the platform's error box. Runs
-// before the module, so that a module that fails says so.
-import {registerAppWorker} from "./register_worker.js";
+// after the page's markup and before the module, so that the box shows, laid out, with the
+// title field the build drew, from its first frame, and a module that fails says so.
+import {makeLayout} from "./layout.js";
 import {makePageCalls} from "./page_calls.js";
+import {registerAppWorker} from "./register_worker.js";
 
 document.documentElement.className = "Scripted";
 
-var calls = makePageCalls();
+function pageElements() {
+    var page = {};
+    ["box:Form1", "canvas:Image1", "title:TitleField", "redPad:RedPad", "greenPad:GreenPad",
+     "start:StartButton", "faster:FasterButton", "slower:SlowerButton",
+     "fullScreen:FullScreenButton", "texts:FieldTexts"].forEach(
+        function (pair) {
+            var names = pair.split(":");
+            page[names[0]] = document.getElementById(names[1]);
+        });
+    return page;
+}
+
+var page = pageElements();
+var layout = makeLayout(page);
+if (matchMedia("(any-pointer: coarse)").matches) {
+    layout.showTouchControls();
+} else {
+    layout.layOut();
+}
+addEventListener("resize", layout.layOut);
+
+var calls = makePageCalls(page, layout);
+
+function showBox() {
+    page.box.style.visibility = "visible";
+}
+
+// The title field the build drew, on the canvas as the box first shows: the module draws the
+// same pixels over it once it runs. Its image may still be loading here (Firefox and WebKit
+// load even a data: URL later): the box then shows once it has, or has failed to.
+function drawTitle() {
+    if (!calls.attached()) {
+        page.canvas.getContext("2d").drawImage(page.title, 0, 0);
+    }
+    showBox();
+}
+if (!page.title.complete) {
+    page.title.addEventListener("load", drawTitle);
+    page.title.addEventListener("error", showBox);
+} else if (page.title.naturalWidth > 0) {
+    drawTitle();
+} else {
+    showBox();
+}
 
 // Before the game started, the browser could not run the module: the page says what the
 // game needs. After, the module stopped, and the error box says why.
@@ -30,6 +75,7 @@ window.Module = {
     },
     onRuntimeInitialized: function () {
         _zorveni_start();
+        showBox(); // if the title's image had not come
     }
 };
 
