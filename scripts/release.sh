@@ -47,6 +47,13 @@ for preset in "${builds[@]}"; do
     else
         echo "=== $preset failed ===" >&2
         cat "$logs/$preset.log" >&2
+        # CPack says only "Error when generating package"; what went wrong is in its own logs.
+        if [[ -d build/$preset/_CPack_Packages ]]; then
+            while IFS= read -r -d '' cpack_log; do
+                echo "=== $preset: $cpack_log ===" >&2
+                cat "$cpack_log" >&2
+            done < <(find "build/$preset/_CPack_Packages" -name '*.log' -type f -print0)
+        fi
         failed=1
     fi
     unset "pids[$preset]"
