@@ -32,6 +32,7 @@ from tests.helpers.paths import private_dirs
 from tests.helpers.pixels import decode
 from tests.web.browser import (ALT, CLOCK, COMMAND_TIMEOUT, COUNT_KEYS, CTRL, KEYS, SHIFT,
                                X_LAYOUT, Browser, Failure, cut, key_actions, log)
+from tests.web.ports import held_port
 from tests.web.process_tree import alive, descendants
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -206,9 +207,10 @@ class WebKit(Browser):
             options.add_argument(argument)
         # The driver's output and, through it, MiniBrowser's and its web process's (a crash
         # of theirs is told there alone): shown when the test fails.
-        self.service = TiedService(shutil.which(TIED[0]), env=env,
-                                   log_path=os.path.join(self.profile, DRIVER_LOG))
-        self.service.start()
+        with held_port() as port:
+            self.service = TiedService(shutil.which(TIED[0]), port=port, env=env,
+                                       log_path=os.path.join(self.profile, DRIVER_LOG))
+            self.service.start()  # returns once the driver listens
         self.started = WebDriver(command_executor=self.service.service_url, options=options)
         self.started.set_page_load_timeout(60)
         self.started.set_script_timeout(60)
