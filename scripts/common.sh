@@ -21,6 +21,9 @@ on_exit() {
 }
 _run_exit_actions() {
     local status=$? i
+    # A stop signal sent again (timeout passes its own on to its whole group, on top of the
+    # sender's) would end the clean-up half done, leaving what it had still to stop or remove.
+    trap '' HUP INT TERM
     for ((i = ${#_exit_actions[@]} - 1; i >= 0; i--)); do
         eval "${_exit_actions[i]}" || true
     done
