@@ -81,6 +81,8 @@ declare -A pids
 stop_builds() {
     local pid
     for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null; done
+    # What they write in is removed next: not while they still write there.
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
 }
 on_exit stop_builds
 start_build() { # name, folder, umask, then the command

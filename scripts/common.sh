@@ -15,12 +15,17 @@ _exit_actions=()
 on_exit() {
     _exit_actions+=("$1")
     trap _run_exit_actions EXIT
-    trap 'exit 129' HUP
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
+    # Each ignores the stop signals at once: one coming again before the clean-up below has
+    # begun would run its exit again, ending the clean-up there.
+    trap 'trap "" HUP INT TERM; exit 129' HUP
+    trap 'trap "" HUP INT TERM; exit 130' INT
+    trap 'trap "" HUP INT TERM; exit 143' TERM
 }
 _run_exit_actions() {
     local status=$? i
+    # A stop signal sent again (timeout passes its own on to its whole group, on top of the
+    # sender's) would end the clean-up half done, leaving what it had still to stop or remove.
+    trap '' HUP INT TERM
     for ((i = ${#_exit_actions[@]} - 1; i >= 0; i--)); do
         eval "${_exit_actions[i]}" || true
     done

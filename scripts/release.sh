@@ -33,6 +33,8 @@ declare -A pids
 stop_builds() {
     local pid
     for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null; done
+    # What they write in is removed next: not while they still write there.
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
 }
 on_exit stop_builds
 for preset in "${builds[@]}"; do
@@ -47,6 +49,13 @@ for preset in "${builds[@]}"; do
     else
         echo "=== $preset failed ===" >&2
         cat "$logs/$preset.log" >&2
+        # CPack says only "Error when generating package"; what went wrong is in its own logs.
+        if [[ -d build/$preset/_CPack_Packages ]]; then
+            while IFS= read -r -d '' cpack_log; do
+                echo "=== $preset: $cpack_log ===" >&2
+                cat "$cpack_log" >&2
+            done < <(find "build/$preset/_CPack_Packages" -name '*.log' -type f -print0)
+        fi
         failed=1
     fi
     unset "pids[$preset]"

@@ -12,6 +12,7 @@ from tests.e2e.xsession import TIED
 from tests.helpers.paths import private_dirs
 from tests.helpers.pixels import decode
 from tests.web.browser import ALT, CLOCK, COMMAND_TIMEOUT, CTRL, KEYS, NUMPAD, Browser
+from tests.web.ports import held_port
 from tests.web.process_tree import alive, descendants
 
 # Debian's Chromium, through a wrapper that ties it to the driver's life.
@@ -73,10 +74,11 @@ class Chromium(Browser):
             options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
         try:
             # The driver, and the browser with it, go if this script is killed outright.
-            service = TiedService(shutil.which(TIED[0]),
-                                  env={**os.environ, **private_dirs(self.profile, home=True),
-                                       "TMPDIR": browser_tmp})
-            self.driver = webdriver.Chrome(service=service, options=options)
+            with held_port() as port:
+                service = TiedService(shutil.which(TIED[0]), port=port,
+                                      env={**os.environ, **private_dirs(self.profile, home=True),
+                                           "TMPDIR": browser_tmp})
+                self.driver = webdriver.Chrome(service=service, options=options)
             self.driver.set_page_load_timeout(60)
             self.driver.set_script_timeout(60)
             if not self.scripts:

@@ -31,12 +31,15 @@ from tests.e2e.xsession import TIED, XServer
 from tests.helpers.paths import private_dirs
 from tests.helpers.pixels import decode
 from tests.web.browser import (ALT, CLOCK, COMMAND_TIMEOUT, COUNT_KEYS, CTRL, KEYS, SHIFT,
-                               X_LAYOUT, Browser, Failure, cut, key_actions)
+                               X_LAYOUT, Browser, Failure, cut, key_actions, log)
+from tests.web.ports import held_port
 from tests.web.process_tree import alive, descendants
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 WEBKITWEBDRIVER = "/usr/bin/WebKitWebDriver"
 STOP_TIMEOUT = 30
+DRIVER_LOG = "driver.log"
+LOG_LINES = 40  # of the driver's log, shown when a test fails
 # Room for the largest window a test asks for in device pixels (GTK keeps a window on the
 # screen): a 1920x1080 one, and tablets and phones at twice and three times their size (the
 # largest, a 1024x1366 tablet at twice).
@@ -202,8 +205,12 @@ class WebKit(Browser):
         for argument in [*TIED[1:], MINIBROWSER, "--automation"] + (
                 [] if self.scripts else ["--enable-javascript=false"]):
             options.add_argument(argument)
-        self.service = TiedService(shutil.which(TIED[0]), env=env)
-        self.service.start()
+        # The driver's output and, through it, MiniBrowser's and its web process's (a crash
+        # of theirs is told there alone): shown when the test fails.
+        with held_port() as port:
+            self.service = TiedService(shutil.which(TIED[0]), port=port, env=env,
+                                       log_path=os.path.join(self.profile, DRIVER_LOG))
+            self.service.start()  # returns once the driver listens
         self.started = WebDriver(command_executor=self.service.service_url, options=options)
         self.started.set_page_load_timeout(60)
         self.started.set_script_timeout(60)
@@ -214,6 +221,23 @@ class WebKit(Browser):
             if not found:
                 raise Failure("no visible window of MiniBrowser's")
             self.x.run(["xdotool", "windowfocus", "--sync", found[0]])
+
+    def __exit__(self, kind, value, traceback):
+        if kind is not None:
+            self.show_driver_log()
+        return super().__exit__(kind, value, traceback)
+
+    def show_driver_log(self):
+        """The end of what the driver, MiniBrowser and its web process wrote, for a failure."""
+        if self.profile is None:
+            return
+        try:
+            with open(os.path.join(self.profile, DRIVER_LOG), "rb") as f:
+                lines = f.read().decode("utf-8", "replace").splitlines()
+        except OSError:
+            return
+        log("the end of WebKitWebDriver's log (with MiniBrowser's):\n" +
+            "\n".join(lines[-LOG_LINES:]))
 
     def close(self):
         if self.service is not None:
