@@ -76,15 +76,7 @@ echo "the second build: another path ($varied), clock +400 days (faketime), time
     "Pacific/Kiritimati, locale $locale_note, umask 002, a bare environment, one job;" \
     "user $user; file-system order $fs_order"
 
-declare -A pids
-# Only builds not yet waited for: the id of one waited for may be another process's by then.
-stop_builds() {
-    local pid
-    for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null; done
-    # What they write in is removed next: not while they still write there.
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-}
-on_exit stop_builds
+track_builds
 start_build() { # name, folder, umask, then the command
     local name=$1 dir=$2 mask=$3
     shift 3

@@ -32,6 +32,20 @@ _run_exit_actions() {
     return "$status"
 }
 
+# Builds run side by side, each started in a process group of its own (setsid) and its pid put
+# in pids[NAME]; unset it once waited for. At exit the others are stopped, and waited for, so
+# that nothing still writes in what the clean-up removes next. Only builds not yet waited for:
+# the id of one waited for may be another process's by then.
+track_builds() {
+    declare -gA pids=()
+    on_exit _stop_builds
+}
+_stop_builds() {
+    local pid
+    for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+}
+
 # Gives this script and what it starts a runtime directory that is private to this user, as
 # Qt wants (it warns without one when running as root). An inherited one is used only when it
 # already is such a directory: one that is shared (XDG_RUNTIME_DIR=/tmp, as some container

@@ -28,15 +28,7 @@ export SOURCE_DATE_EPOCH
 builds=(dist-linux dist-windows dist-web)
 logs=$(mktemp -d "${TMPDIR:-/tmp}/zorveni-release.XXXXXX")
 on_exit "rm -rf $(printf %q "$logs")"
-declare -A pids
-# Only builds not yet waited for: the id of one waited for may be another process's by then.
-stop_builds() {
-    local pid
-    for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null; done
-    # What they write in is removed next: not while they still write there.
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-}
-on_exit stop_builds
+track_builds
 for preset in "${builds[@]}"; do
     rm -rf "build/$preset"
     setsid cmake --workflow --preset "$preset" >"$logs/$preset.log" 2>&1 &
