@@ -1,7 +1,8 @@
 # Installs the build into a scratch prefix and checks it the way a desktop looks at it: the
 # program, desktop entry, icons and AppStream file where the lookups expect them, the icons
 # at the size their directory names, and the entry's Exec and Icon pointing at installed files.
-#   cmake -D BUILD_DIR=... -D STAGE_DIR=... -D APP_ID=... [-D APPSTREAMCLI=...] -P this
+#   cmake -D BUILD_DIR=... -D STAGE_DIR=... -D APP_ID=...
+#         [-D APPSTREAMCLI=... [-D APPSTREAM_OPTION=...]] -P this
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var BUILD_DIR STAGE_DIR APP_ID)
@@ -87,7 +88,7 @@ endif()
 # AppStream's view of the tree: metainfo, desktop entry and icons together.
 if(APPSTREAMCLI)
     execute_process(
-        COMMAND ${APPSTREAMCLI} validate-tree --no-net --explain "${STAGE_DIR}"
+        COMMAND ${APPSTREAMCLI} validate-tree --no-net --explain ${APPSTREAM_OPTION} "${STAGE_DIR}"
         RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
     message("${out}")
     if(NOT rc EQUAL 0 OR out MATCHES "(^|\n)W: ")
