@@ -64,6 +64,10 @@ def laid_out(b, what):
 def plays(b, what):
     """The page opened and its game runs: Space paints the two start pixels, and a tick comes."""
     laid_out(b, what)
+    # The box shows with the title before the module runs, and keys do nothing until it has.
+    b.wait_until("the module started (%s)" % what,
+                 "window.zorveniPage !== undefined && zorveniPage.attached()",
+                 timeout=PLAY_TIMEOUT)
     page = GamePage(b, None)
     b.key("space")
     painted = page.canvas().painted()

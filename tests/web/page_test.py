@@ -216,7 +216,9 @@ def policy(b, page_path):
 
     def digest(text):
         return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode()).digest()).decode()
-    scripts = re.findall(r"<script>(.*?)</script>", markup, re.S)
+    # The module's script is kept as text, run by the page's script.
+    scripts = re.findall(r'<script(?: type="text/plain" id="ModuleScript")?>(.*?)</script>',
+                         markup, re.S)
     styles = re.findall(r"<style>(.*?)</style>", markup, re.S)
     expect("inline scripts and styles", (len(scripts), len(styles)), (2, 1))
     expect("the policy", found.group(1),

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The title field the page shows before its module has started (Chromium, Firefox or WebKit):
 with the module's start held back, the window's box is laid out and shows the title screen, at
-a scale of 1 and of 2, each field pixel a hard-edged block, from the first frame it shows in;
+a scale of 1 and of 2, each field pixel a hard-edged block, from the first frame it shows in,
+and the module's script runs only after such a frame;
 once the module runs, its field on screen and on the canvas are exactly those pixels; keys
 pressed, the touch controls tapped and a gamepad's Start held while the module was held back
 did nothing, and Space, the start control or the pad's Start then starts a game; the pad, shown
@@ -23,9 +24,10 @@ from tests.web.pad_test import PADS, Pads, pad_id
 from tests.web.touch_test import tap
 
 # Runs before the page's own scripts: the module's wasm is instantiated only once the test
-# calls zorveniRelease(); and at every animation frame, whether the window's box shows, and
+# calls zorveniRelease(); at every animation frame, whether the window's box shows, and
 # whether by then an image has been drawn on the canvas and how many rectangles the module has
-# put on it.
+# put on it; and the frames there had been when the module's script asked for its wasm, which
+# it does as it runs.
 HOLD_MODULE = """
 (function () {
     window.zorveniDrawn = 0;
@@ -40,6 +42,9 @@ HOLD_MODULE = """
     window.zorveniRelease = release;
     WebAssembly.instantiate = function () {
         const args = arguments;
+        if (window.zorveniFramesBeforeModule === undefined) {
+            window.zorveniFramesBeforeModule = zorveniFrames.slice();
+        }
         return released.then(function () { return instantiate.apply(WebAssembly, args); });
     };
     window.zorveniFrames = [];
@@ -97,6 +102,15 @@ def held_title(b, page, ratio, before_load=""):
     two_frames(b)
     expect("images drawn and rectangles put on the canvas while the module is held back",
            b.js("return [zorveniDrawn, zorveniPuts.length]"), [1, 0])
+    # The module's script, which held the first frame back where it ran as the document was
+    # read, runs once a frame has shown the title.
+    b.wait_until("the module's script run", "window.zorveniFramesBeforeModule !== undefined",
+                 timeout=MODULE_WAIT)
+    frames = b.js("return zorveniFramesBeforeModule")
+    if not frames or frames[-1][:2] != [True, 1]:
+        raise Failure("the module's script ran before a frame showed the title "
+                      "(frames before it, each shown, images drawn, rectangles put: %s)"
+                      % frames)
     factor = factor_of(b, ratio)
     field = page.shown_at(ratio, factor)
     check_title(field)

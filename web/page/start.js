@@ -3,10 +3,12 @@
 // of the screen; puts the field's changed rectangles on the canvas, and its texts where screen
 // readers say them; hands every key, every touch on a control and every gamepad's press to the
 // game; keeps the screen awake while a game runs; and shows the platform's error box. Runs
-// after the page's markup and before the module, so that the box shows, laid out, with the
-// title field the build drew, from its first frame, and a module that fails says so.
+// after the page's markup and starts the module after the first frame, so that the box shows,
+// laid out, with the title field the build drew, from that frame, and a module that fails says
+// so.
 import {makeLayout} from "./layout.js";
 import {makePageCalls} from "./page_calls.js";
+import {runModuleAfterFirstFrame} from "./module_script.js";
 import {registerAppWorker} from "./register_worker.js";
 
 document.documentElement.className = "Scripted";
@@ -86,3 +88,5 @@ addEventListener("error", function () {
         failed();
     }
 });
+
+runModuleAfterFirstFrame();
