@@ -55,19 +55,19 @@ def rects(b):
         return out""")
 
 
-def laid_out(b, what):
-    """Waits until the game's page has laid its box out (a browser's error page has none)."""
-    b.wait_until("the page's box laid out (%s)" % what,
-                 "!!window.Form1 && Form1.style.visibility === 'visible'", timeout=PLAY_TIMEOUT)
+def started(b, what):
+    """Waits until the game's page has laid its box out (a browser's error page has none) and
+    its module has started: the box shows the title before that, and keys and touches do
+    nothing until then."""
+    b.wait_until("the page's box laid out and its module started (%s)" % what,
+                 "!!window.Form1 && Form1.style.visibility === 'visible' && "
+                 "window.zorveniPage !== undefined && zorveniPage.attached()",
+                 timeout=PLAY_TIMEOUT)
 
 
 def plays(b, what):
     """The page opened and its game runs: Space paints the two start pixels, and a tick comes."""
-    laid_out(b, what)
-    # The box shows with the title before the module runs, and keys do nothing until it has.
-    b.wait_until("the module started (%s)" % what,
-                 "window.zorveniPage !== undefined && zorveniPage.attached()",
-                 timeout=PLAY_TIMEOUT)
+    started(b, what)
     page = GamePage(b, None)
     b.key("space")
     painted = page.canvas().painted()
@@ -165,7 +165,7 @@ def safe_area(b, served):
         b.cdp("Emulation.setSafeAreaInsetsOverride", {"insets": {
             "top": top, "right": right, "bottom": bottom, "left": left}})
         b.goto(served.url)
-        laid_out(b, screen)
+        started(b, screen)
         two_frames(b)
         shown = rects(b)
         box = shown["Form1"]
@@ -195,7 +195,7 @@ def full_screen(b, served):
     b.enable_touch()
     b.set_window(412, 915, 2.625, mobile=True)
     b.goto(served.url)
-    laid_out(b, "before going full screen")
+    started(b, "before going full screen")
     b.tap((2, 2))  # the first touch shows the touch controls, where the pointer did not
     b.wait_until("the touch controls", "!GreenPad.hidden", timeout=30)
     offered, hidden = b.js("return [document.fullscreenEnabled, FullScreenButton.hidden]")

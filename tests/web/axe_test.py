@@ -14,7 +14,7 @@ import sys
 
 from tests.e2e.xsession import exit_with
 from tests.web import axe
-from tests.web.app_test import laid_out
+from tests.web.app_test import started
 from tests.web.browser import engine_argument, launch, log
 from tests.web.page_test import expect, two_frames
 from tests.web.served import Served
@@ -23,7 +23,7 @@ ZOOM_LOCK = ["meta-viewport"]
 
 
 def states(b, source, what):
-    laid_out(b, what)
+    started(b, what)
     expect("what axe finds on %s as it opens" % what, axe.violations(b, source, what), ZOOM_LOCK)
     # A touch's pointer shows the controls, as a finger's does.
     b.js("Image1.dispatchEvent(new PointerEvent('pointerdown', {pointerType: 'touch', "
