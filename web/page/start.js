@@ -36,17 +36,18 @@ addEventListener("resize", layout.layOut);
 
 var calls = makePageCalls(page, layout);
 
+// The box shows once its title is drawn (or its image has failed), and the module's script
+// runs once a frame has shown it; so whatever the module puts comes after that frame.
 function showBox() {
     page.box.style.visibility = "visible";
+    runModuleAfterFirstFrame();
 }
 
 // The title field the build drew, on the canvas as the box first shows: the module draws the
 // same pixels over it once it runs. Its image may still be loading here (Firefox and WebKit
 // load even a data: URL later): the box then shows once it has, or has failed to.
 function drawTitle() {
-    if (!calls.attached()) {
-        page.canvas.getContext("2d").drawImage(page.title, 0, 0);
-    }
+    page.canvas.getContext("2d").drawImage(page.title, 0, 0);
     showBox();
 }
 if (!page.title.complete) {
@@ -77,7 +78,6 @@ window.Module = {
     },
     onRuntimeInitialized: function () {
         _zorveni_start();
-        showBox(); // if the title's image had not come
     }
 };
 
@@ -88,5 +88,3 @@ addEventListener("error", function () {
         failed();
     }
 });
-
-runModuleAfterFirstFrame();
